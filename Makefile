@@ -1,0 +1,45 @@
+# Set-up, build, run and test on a fresh Debian machine: `make run`, `make test`.
+JOBS       ?= $(shell nproc)
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+
+.PHONY: deps configure build run test unit-test sanitizer-test fuzz-test bench screenshots clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > $(BUILD).configure.log || (cat $(BUILD).configure.log; exit 1)
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/dist/ledra.exe ]; then cd $(BUILD)/dist && ./ledra.exe; \
+	else echo "The Planner is not built yet: $(BUILD)/dist/ledra.exe is missing."; fi
+
+test: build unit-test sanitizer-test fuzz-test
+
+unit-test:
+	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+sanitizer-test: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_WITH_QT=OFF > $(ASAN_BUILD).configure.log || (cat $(ASAN_BUILD).configure.log; exit 1)
+	@cmake --build $(ASAN_BUILD) -j$(JOBS)
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
+
+fuzz-test: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ > $(FUZZ_BUILD).configure.log || (cat $(FUZZ_BUILD).configure.log; exit 1)
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log
