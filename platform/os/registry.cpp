@@ -1,0 +1,146 @@
+// The registry object over the store files, with the platform's failures and their messages.
+#include "platform/os/registry.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/os/registry_store.hpp"
+#include "platform/rtl/exceptions.hpp"
+
+namespace os {
+namespace {
+
+std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+// A key name with a control character could not stand on its own line in the store file.
+bool IsValidKeyPath(const std::string& path) {
+    return std::none_of(path.begin(), path.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+[[noreturn]] void FailedToSetData(const std::string& name) {
+    throw rtl::ERegistryException("Failed to set data for '" + name + "'");
+}
+
+}  // namespace
+
+void Registry::SetRootKey(RegistryRoot root) {
+    CloseKey();
+    root_ = root;
+}
+
+std::string Registry::Resolve(const std::string& key) const {
+    if (key.starts_with('\\') || !currentKey_) return RegistryFile::NormalPath(key);
+    return RegistryFile::NormalPath(*currentKey_ + "\\" + key);
+}
+
+bool Registry::OpenKey(const std::string& key, bool canCreate) {
+    const std::string path = Resolve(key);
+    if (canCreate) {
+        if (!IsValidKeyPath(path)) return false;
+        try {
+            RegistryStore(root_).Update([&](RegistryFile& file) {
+                if (file.FindKey(path) != nullptr) return false;
+                file.CreateKey(path);
+                return true;
+            });
+        } catch (const rtl::EInOutError&) {
+            return false;
+        }
+    } else if (RegistryStore(root_).Read().FindKey(path) == nullptr) {
+        return false;
+    }
+    currentKey_ = path;
+    return true;
+}
+
+bool Registry::CreateKey(const std::string& key) {
+    const std::string path = Resolve(key);
+    try {
+        if (IsValidKeyPath(path)) {
+            RegistryStore(root_).Update([&](RegistryFile& file) {
+                if (file.FindKey(path) != nullptr) return false;
+                file.CreateKey(path);
+                return true;
+            });
+            return true;
+        }
+    } catch (const rtl::EInOutError&) {
+    }
+    throw rtl::ERegistryException("Failed to create key " + key);
+}
+
+bool Registry::KeyExists(const std::string& key) const {
+    return RegistryStore(root_).Read().FindKey(Resolve(key)) != nullptr;
+}
+
+bool Registry::DeleteKey(const std::string& key) {
+    const std::string path = Resolve(key);
+    try {
+        return RegistryStore(root_).Update(
+            [&](RegistryFile& file) { return file.DeleteKey(path); });
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+}
+
+const RegistryValue* Registry::FindValue(const RegistryFile& file, const std::string& name) const {
+    if (!currentKey_) return nullptr;
+    const RegistryKey* key = file.FindKey(*currentKey_);
+    return key == nullptr ? nullptr : RegistryFile::FindValue(*key, name);
+}
+
+bool Registry::ValueExists(const std::string& name) const {
+    return FindValue(RegistryStore(root_).Read(), name) != nullptr;
+}
+
+rtl::Integer Registry::ReadInteger(const std::string& name) const {
+    const RegistryFile file = RegistryStore(root_).Read();
+    const RegistryValue* value = FindValue(file, name);
+    if (value == nullptr) throw rtl::ERegistryException("Failed to get data for '" + name + "'");
+    if (value->Type != RegistryDataType::Integer)
+        throw rtl::ERegistryException("Invalid data type for '" + name + "'");
+    return static_cast<rtl::Integer>(value->Dword);
+}
+
+std::string Registry::ReadString(const std::string& name) const {
+    const RegistryFile file = RegistryStore(root_).Read();
+    const RegistryValue* value = FindValue(file, name);
+    if (value == nullptr) return {};
+    if (value->Type != RegistryDataType::String)
+        throw rtl::ERegistryException("Invalid data type for '" + name + "'");
+    return value->Text;
+}
+
+void Registry::WriteInteger(const std::string& name, rtl::Integer value) {
+    RegistryValue integer;
+    integer.Name = UpToNul(name);
+    integer.Type = RegistryDataType::Integer;
+    integer.Dword = static_cast<std::uint32_t>(value);
+    Write(std::move(integer));
+}
+
+void Registry::WriteString(const std::string& name, const std::string& value) {
+    RegistryValue text;
+    text.Name = UpToNul(name);
+    text.Text = UpToNul(value);
+    Write(std::move(text));
+}
+
+void Registry::Write(RegistryValue value) {
+    const std::string name = value.Name;
+    if (!currentKey_) FailedToSetData(name);
+    bool written = false;
+    try {
+        written = RegistryStore(root_).Update([&](RegistryFile& file) {
+            RegistryKey* key = file.FindKey(*currentKey_);
+            if (key == nullptr) return false;
+            RegistryFile::SetValue(*key, std::move(value));
+            return true;
+        });
+    } catch (const rtl::EInOutError&) {
+    }
+    if (!written) FailedToSetData(name);
+}
+
+}  // namespace os

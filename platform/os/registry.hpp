@@ -1,0 +1,58 @@
+// The settings store's programming interface, shaped like the class library's registry object.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/os/registry_file.hpp"
+#include "platform/rtl/types.hpp"
+
+namespace os {
+
+// Every call reads the root's store file afresh and every change replaces it, so what another
+// process changed or deleted is seen at once. A key path starting with "\" is taken from the
+// root, any other from the open key (or from the root when none is open). The store's own
+// failures (a damaged or unreadable file) raise rtl::ERegistryException with a message that
+// names the file.
+class Registry {
+  public:
+    Registry() = default;  // HKEY_CURRENT_USER, no key open
+
+    RegistryRoot RootKey() const { return root_; }
+    // Closes the open key.
+    void SetRootKey(RegistryRoot root);
+
+    // Makes the key the open one; with canCreate a missing key is created with its parents.
+    // False when it does not exist (or cannot be created).
+    bool OpenKey(const std::string& key, bool canCreate);
+    void CloseKey() { currentKey_.reset(); }
+    // The open key's path below the root, or nullopt.
+    const std::optional<std::string>& CurrentPath() const { return currentKey_; }
+
+    // Creates the key with its parents; raises "Failed to create key %s" when it cannot.
+    bool CreateKey(const std::string& key);
+    bool KeyExists(const std::string& key) const;
+    // Deletes the key with all its values and subkeys; false when there was none to delete.
+    bool DeleteKey(const std::string& key);
+
+    // Values of the open key. Missing: ReadInteger raises "Failed to get data for '%s'",
+    // ReadString gives the empty text; another type raises "Invalid data type for '%s'".
+    bool ValueExists(const std::string& name) const;
+    rtl::Integer ReadInteger(const std::string& name) const;
+    std::string ReadString(const std::string& name) const;
+
+    // Raise "Failed to set data for '%s'" when no key is open, the open key no longer exists
+    // or the file cannot be written. A text ends at its first NUL, as the platform's does.
+    void WriteInteger(const std::string& name, rtl::Integer value);
+    void WriteString(const std::string& name, const std::string& value);
+
+  private:
+    std::string Resolve(const std::string& key) const;
+    const RegistryValue* FindValue(const RegistryFile& file, const std::string& name) const;
+    void Write(RegistryValue value);
+
+    RegistryRoot root_ = HKEY_CURRENT_USER;
+    std::optional<std::string> currentKey_;
+};
+
+}  // namespace os

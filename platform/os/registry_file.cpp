@@ -1,0 +1,360 @@
+// Parses and writes the registry's export format: "[ROOT\key]" sections with typed values.
+#include "platform/os/registry_file.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+#include "platform/os/ascii_case.hpp"
+#include "platform/rtl/exceptions.hpp"
+
+namespace os {
+namespace {
+
+constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
+constexpr std::string_view OldHeader = "REGEDIT4";
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Whether the key is the one at path or below it.
+bool IsAtOrBelow(std::string_view key, std::string_view path) {
+    if (!StartsWithIgnoringCase(key, path)) return false;
+    return key.size() == path.size() || path.empty() || key[path.size()] == '\\';
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text;
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "\" and the quote are escaped as the export format does; CR and LF as well, so that a value
+// holding a line break cannot break the file into lines.
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+class Parser {
+  public:
+    Parser(std::string_view text, RegistryRoot root, std::string_view sourceName)
+        : text_(text), root_(root), sourceName_(sourceName) {}
+
+    RegistryFile Run() {
+        if (text_.size() > MaxRegistryFileSize) Fail("it is larger than a settings file can be");
+        if (text_.find('\0') != std::string_view::npos) Fail("it holds binary data");
+        if (text_.starts_with(Utf8Bom)) text_.remove_prefix(Utf8Bom.size());
+        bool headerAllowed = true;
+        while (NextLine()) {
+            std::string_view line = TrimLeft(TrimRight(line_));
+            if (line.empty() || line.front() == ';') continue;
+            if (headerAllowed && (line == Header || line == OldHeader)) {
+                headerAllowed = false;
+                continue;
+            }
+            headerAllowed = false;
+            if (line.front() == '[') {
+                Section(line);
+            } else if (line.front() == '"' || line.front() == '@') {
+                Value(line);
+            } else {
+                Fail("unexpected text");
+            }
+        }
+        return std::move(file_);
+    }
+
+  private:
+    [[noreturn]] void Fail(std::string_view reason) const {
+        std::string where = lineNumber_ == 0 ? "" : " at line " + std::to_string(lineNumber_);
+        throw rtl::ERegistryException("The settings file " + std::string(sourceName_) +
+                                      " is damaged" + where + ": " + std::string(reason) +
+                                      ". Correct or delete it.");
+    }
+
+    bool NextLine() {
+        if (rest_ > text_.size() || (rest_ == text_.size() && lineNumber_ > 0)) return false;
+        const std::size_t end = std::min(text_.find('\n', rest_), text_.size());
+        line_ = text_.substr(rest_, end - rest_);
+        rest_ = end + 1;
+        ++lineNumber_;
+        return true;
+    }
+
+    void Section(std::string_view line) {
+        if (line.back() != ']') Fail("a key name without its closing \"]\"");
+        std::string_view path = line.substr(1, line.size() - 2);
+        const std::string_view rootName = RootName(root_);
+        if (!StartsWithIgnoringCase(path, rootName) ||
+            (path.size() > rootName.size() && path[rootName.size()] != '\\'))
+            Fail("a key outside " + std::string(rootName));
+        key_ = &file_.CreateKey(path.substr(rootName.size()));
+    }
+
+    // A quoted text from pos on; pos ends after its closing quote.
+    std::string Quoted(std::string_view line, std::size_t& pos) const {
+        std::string text;
+        for (++pos; pos < line.size(); ++pos) {
+            const char c = line[pos];
+            if (c == '"') {
+                ++pos;
+                return text;
+            }
+            if (c != '\\') {
+                text += c;
+                continue;
+            }
+            if (++pos == line.size()) break;
+            switch (line[pos]) {
+                case '\\':
+                    text += '\\';
+                    break;
+                case '"':
+                    text += '"';
+                    break;
+                case 'r':
+                    text += '\r';
+                    break;
+                case 'n':
+                    text += '\n';
+                    break;
+                default:
+                    Fail("an unknown escape \"\\" + std::string(1, line[pos]) + "\"");
+            }
+        }
+        Fail("a text without its closing quote");
+    }
+
+    void Value(std::string_view line) {
+        if (key_ == nullptr) Fail("a value outside any key");
+        RegistryValue value;
+        std::size_t pos = 0;
+        if (line.front() == '"')
+            value.Name = Quoted(line, pos);
+        else
+            pos = 1;  // "@", the default value
+        std::string_view rest = TrimLeft(line.substr(pos));
+        if (!rest.starts_with('=')) Fail("a value without \"=\"");
+        std::string_view data = TrimLeft(rest.substr(1));
+        if (data.starts_with('"')) {
+            std::size_t end = 0;
+            value.Text = Quoted(data, end);
+            if (end != data.size()) Fail("text after a quoted value");
+        } else if (StartsWithIgnoringCase(data, "dword:")) {
+            value.Type = RegistryDataType::Integer;
+            value.Dword = Dword(data.substr(6));
+        } else if (StartsWithIgnoringCase(data, "hex")) {
+            value.Type = RegistryDataType::Other;
+            value.Text = HexData(data);
+        } else {
+            Fail("a value of unknown form");
+        }
+        RegistryFile::SetValue(*key_, std::move(value));
+    }
+
+    std::uint32_t Dword(std::string_view digits) const {
+        std::uint32_t number = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
+        if (digits.empty() || digits.size() > 8 || error != std::errc() ||
+            end != digits.data() + digits.size())
+            Fail("a dword that is not 1 to 8 hexadecimal digits");
+        return number;
+    }
+
+    // "hex:..." or "hex(n):...", with the following lines while a line ends with "\".
+    std::string HexData(std::string_view data) {
+        std::size_t pos = 3;
+        if (pos < data.size() && data[pos] == '(') {
+            const std::size_t close = data.find(')', pos);
+            if (close == std::string_view::npos || close == pos + 1 ||
+                !std::all_of(data.begin() + pos + 1, data.begin() + close, IsHexDigit))
+                Fail("a binary value of unknown type");
+            pos = close + 1;
+        }
+        if (pos >= data.size() || data[pos] != ':') Fail("a binary value without \":\"");
+        std::string raw(data);
+        std::string_view bytes = data.substr(pos + 1);
+        while (true) {
+            const bool continues = bytes.ends_with('\\');
+            if (continues) bytes.remove_suffix(1);
+            if (!std::all_of(bytes.begin(), bytes.end(), [](char c) {
+                    return IsHexDigit(c) || c == ',' || c == ' ' || c == '\t';
+                }))
+                Fail("a binary value with characters other than hexadecimal bytes");
+            if (!continues) return raw;
+            if (!NextLine()) Fail("a binary value that ends with the file");
+            bytes = TrimLeft(TrimRight(line_));
+            raw += "\r\n  ";
+            raw += bytes;
+        }
+    }
+
+    std::string_view text_;
+    RegistryRoot root_;
+    std::string_view sourceName_;
+    std::size_t rest_ = 0;
+    std::size_t lineNumber_ = 0;
+    std::string_view line_;
+    RegistryFile file_;
+    RegistryKey* key_ = nullptr;
+};
+
+}  // namespace
+
+std::string_view RootName(RegistryRoot root) {
+    switch (root) {
+        case HKEY_LOCAL_MACHINE:
+            return "HKEY_LOCAL_MACHINE";
+        case HKEY_CURRENT_USER:
+            return "HKEY_CURRENT_USER";
+        case HKEY_CLASSES_ROOT:
+            return "HKEY_CLASSES_ROOT";
+    }
+    return "HKEY_CURRENT_USER";
+}
+
+RegistryFile::RegistryFile() : keys_(1) {}
+
+RegistryFile RegistryFile::Parse(std::string_view text, RegistryRoot root,
+                                 std::string_view sourceName) {
+    return Parser(text, root, sourceName).Run();
+}
+
+std::string RegistryFile::Format(RegistryRoot root) const {
+    std::string text = std::string(Header) + "\r\n\r\n";
+    for (const RegistryKey& key : keys_) {
+        if (key.Path.empty() && key.Values.empty()) continue;
+        text +=
+            "[" + std::string(RootName(root)) + (key.Path.empty() ? "" : "\\") + key.Path + "]\r\n";
+        for (const RegistryValue& value : key.Values) {
+            text += value.Name.empty() ? "@" : Quote(value.Name);
+            text += '=';
+            switch (value.Type) {
+                case RegistryDataType::String:
+                    text += Quote(value.Text);
+                    break;
+                case RegistryDataType::Integer: {
+                    char digits[9];
+                    std::snprintf(digits, sizeof digits, "%08x", value.Dword);
+                    text += "dword:";
+                    text += digits;
+                    break;
+                }
+                case RegistryDataType::Other:
+                    text += value.Text;
+                    break;
+            }
+            text += "\r\n";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string RegistryFile::NormalPath(std::string_view path) {
+    std::string normal;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find('\\'), path.size());
+        if (end > 0) {
+            if (!normal.empty()) normal += '\\';
+            normal += path.substr(0, end);
+        }
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return normal;
+}
+
+const RegistryKey* RegistryFile::FindKey(std::string_view path) const {
+    const std::string normal = NormalPath(path);
+    const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
+        return EqualIgnoringCase(key.Path, normal);
+    });
+    return found == keys_.end() ? nullptr : &*found;
+}
+
+RegistryKey* RegistryFile::FindKey(std::string_view path) {
+    return const_cast<RegistryKey*>(std::as_const(*this).FindKey(path));
+}
+
+RegistryKey& RegistryFile::CreateKey(std::string_view path) {
+    const std::string normal = NormalPath(path);
+    std::size_t index = 0;  // the root
+    std::size_t end = 0;
+    while (end < normal.size()) {
+        end = std::min(normal.find('\\', end + 1), normal.size());
+        const std::string_view prefix = std::string_view(normal).substr(0, end);
+        const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
+            return EqualIgnoringCase(key.Path, prefix);
+        });
+        if (found != keys_.end()) {
+            index = found - keys_.begin();
+            continue;
+        }
+        // A new key keeps its parent's spelling and adds its own.
+        const std::string& parent = keys_[index].Path;
+        const std::size_t nameStart = parent.empty() ? 0 : parent.size() + 1;
+        RegistryKey key;
+        key.Path =
+            (parent.empty() ? "" : parent + "\\") + normal.substr(nameStart, end - nameStart);
+        keys_.push_back(std::move(key));
+        index = keys_.size() - 1;
+    }
+    return keys_[index];
+}
+
+bool RegistryFile::DeleteKey(std::string_view path) {
+    const std::string normal = NormalPath(path);
+    if (normal.empty() || FindKey(normal) == nullptr) return false;
+    std::erase_if(keys_, [&](const RegistryKey& key) { return IsAtOrBelow(key.Path, normal); });
+    return true;
+}
+
+const RegistryValue* RegistryFile::FindValue(const RegistryKey& key, std::string_view name) {
+    const auto found = std::find_if(
+        key.Values.begin(), key.Values.end(),
+        [&](const RegistryValue& value) { return EqualIgnoringCase(value.Name, name); });
+    return found == key.Values.end() ? nullptr : &*found;
+}
+
+void RegistryFile::SetValue(RegistryKey& key, RegistryValue value) {
+    const auto found = std::find_if(
+        key.Values.begin(), key.Values.end(),
+        [&](const RegistryValue& old) { return EqualIgnoringCase(old.Name, value.Name); });
+    if (found == key.Values.end()) {
+        key.Values.push_back(std::move(value));
+        return;
+    }
+    // The name keeps the spelling it was first written with.
+    value.Name = std::move(found->Name);
+    *found = std::move(value);
+}
+
+}  // namespace os

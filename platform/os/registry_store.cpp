@@ -1,0 +1,102 @@
+// Keeps a root key's store file: plain reads, and read-change-replace under flock for writes.
+#include "platform/os/registry_store.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "platform/os/files.hpp"
+#include "platform/os/shell_folders.hpp"
+#include "platform/os/xdg_folders.hpp"
+#include "platform/rtl/exceptions.hpp"
+
+namespace os {
+namespace {
+
+// Closes the descriptor, which releases its flock.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+[[noreturn]] void RaiseUnreadable(const std::string& fileName, int error) {
+    throw rtl::ERegistryException("The settings file " + fileName +
+                                  " cannot be read: " + std::strerror(error) + ".");
+}
+
+// The file's text, or nullopt when it does not exist. Reads at most one byte beyond the largest
+// sound size, so that a huge file is recognised without being read whole.
+std::optional<std::string> ReadStoreText(const std::string& fileName) {
+    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        RaiseUnreadable(fileName, errno);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) RaiseUnreadable(fileName, errno);
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    std::string text(std::min(expected, MaxRegistryFileSize) + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(file.get(), text.data() + size, text.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            RaiseUnreadable(fileName, errno);
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    text.resize(size);
+    return text;
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(RegistryRoot root)
+    : root_(root), folder_(ConfigHome() + "/" + std::string(ProgramFolderName)) {}
+
+std::string RegistryStore::FileName() const {
+    return folder_ + "/" + std::string(RootName(root_)) + ".reg";
+}
+
+RegistryFile RegistryStore::Read() const {
+    const std::string fileName = FileName();
+    const std::optional<std::string> text = ReadStoreText(fileName);
+    RegistryFile file = text ? RegistryFile::Parse(*text, root_, fileName) : RegistryFile();
+    if (root_ == HKEY_CURRENT_USER) SeedShellFolders(file);
+    return file;
+}
+
+bool RegistryStore::Update(const std::function<bool(RegistryFile&)>& change) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) RaiseInOutError(error.value());
+    // The lock is a file of its own: the store file itself is replaced by a new one each time.
+    FileDescriptor lock(::open((FileName() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.get() < 0) RaiseInOutError(errno);
+    while (::flock(lock.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) RaiseInOutError(errno);
+    }
+    RegistryFile file = Read();
+    if (!change(file)) return false;
+    ReplaceFile(FileName(), file.Format(root_));
+    return true;
+}
+
+}  // namespace os

@@ -1,0 +1,16 @@
+// The stand-in for the Windows directory and its drive.
+#pragma once
+
+#include <string>
+
+namespace os {
+
+// $XDG_DATA_HOME/kestrova/windows, created when missing; no trailing "/", as the system
+// reports the Windows directory ("…/windows" + "/fonts/abaexbc.ttf").
+std::string WindowsDirectory();
+
+// The "drive" of the Windows directory: the home folder, no trailing "/", so a folder at the
+// drive's root is WindowsDrive() + "/Zandle Plan".
+std::string WindowsDrive();
+
+}  // namespace os

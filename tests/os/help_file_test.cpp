@@ -1,0 +1,94 @@
+// The help file: finding a context's section, the contents fallback and the shipped help file.
+#include "platform/os/help_file.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/os/files.hpp"
+#include "platform/rtl/exceptions.hpp"
+
+namespace os {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr std::string_view SmallHelp =
+    "<body>\n"
+    "<section id=\"help-0\"><h2>Contents</h2><a href=\"#help-40\">Graph</a></section>\n"
+    "<section id=\"help-40\"><h2>Graph</h2><p>forty</p></section>\n"
+    "<section id=\"help-400\"><h2>Graph Page</h2><p>four hundred</p></section>\n"
+    "</body>\n";
+
+TEST(HelpFileTest, FindsTheContextsOwnSectionOrTheContents) {
+    struct Case {
+        int asked;
+        int shown;
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{400, 400, "Graph Page", "four hundred"},
+                                           {40, 40, "Graph", "forty"},
+                                           {0, 0, "Contents", "#help-40"},
+                                           {4000, 0, "Contents", "#help-40"},
+                                           {-1, 0, "Contents", "#help-40"}}) {
+        const std::optional<HelpTopic> topic = FindHelpTopic(SmallHelp, c.asked);
+        ASSERT_TRUE(topic.has_value()) << c.asked;
+        EXPECT_EQ(topic->Context, c.shown) << c.asked;
+        EXPECT_EQ(topic->Anchor, "help-" + std::to_string(c.shown)) << c.asked;
+        EXPECT_EQ(topic->Title, c.title) << c.asked;
+        EXPECT_THAT(topic->Html, HasSubstr(c.text)) << c.asked;
+        EXPECT_THAT(topic->Html, StartsWith("<section id=\"help-" + std::to_string(c.shown)));
+        EXPECT_EQ(topic->Html.find("</section>"), topic->Html.size() - 10) << c.asked;
+    }
+}
+
+TEST(HelpFileTest, TextsWithoutTheContextOrTheContentsGiveNothing) {
+    for (std::string_view text : {std::string_view(""), std::string_view("\0\xff binary", 9),
+                                  std::string_view("<section id=\"help-400\"><h2>cut off"),
+                                  std::string_view("<section id=\"help-0\">no end")})
+        EXPECT_FALSE(FindHelpTopic(text, 400).has_value()) << text;
+}
+
+TEST(HelpFileTest, LinksLeadToContexts) {
+    EXPECT_EQ(HelpLinkContext("#help-1300"), 1300);
+    EXPECT_EQ(HelpLinkContext("#help-0"), 0);
+    for (std::string_view other : {"help-400", "#help-", "#help-4x", "#help--4",
+                                   "https://www.example.com/#help-400", "#help-99999999999"})
+        EXPECT_FALSE(HelpLinkContext(other).has_value()) << other;
+}
+
+// Every context a page asks for, and the contents page for the graph page's help command.
+TEST(HelpFileTest, TheShippedHelpFileHasASectionForEveryPagesContext) {
+    // The copy in the build's dist folder, or the source tree's when the test runs on its own.
+    const char* dist = std::getenv("KESTROVA_DIST_DIR");
+    const std::string helpFile = dist != nullptr ? std::string(dist) + "/ledra.hlp"
+                                                 : FolderPart(__FILE__) + "../../dist/ledra.hlp";
+    for (int context : {0, 400, 500, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800,
+                        1900, 2000, 2100, 2200}) {
+        const HelpTopic topic = LoadHelpTopic(helpFile, context);
+        EXPECT_EQ(topic.Context, context);
+        EXPECT_THAT(topic.Title, Not(::testing::IsEmpty())) << context;
+        EXPECT_THAT(topic.Html, HasSubstr("<p>")) << context;
+    }
+}
+
+TEST(HelpFileTest, AMissingHelpFileIsNamedInTheError) {
+    try {
+        LoadHelpTopic("/nonexistent/folder/ledra.hlp", 400);
+        FAIL() << "no exception";
+    } catch (const rtl::Exception& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("/nonexistent/folder/ledra.hlp"));
+    }
+}
+
+TEST(HelpFileTest, ABareNameIsLookedUpInTheProgramsFolder) {
+    EXPECT_THAT(HelpFilePath("ledra.hlp"), ::testing::EndsWith("/ledra.hlp"));
+    EXPECT_EQ(HelpFilePath("/opt/x/ledra.hlp"), "/opt/x/ledra.hlp");
+}
+
+}  // namespace
+}  // namespace os

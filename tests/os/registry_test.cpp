@@ -1,0 +1,294 @@
+// The settings store: names, types, missing values, deletion, vanished keys, damaged files.
+#include "platform/os/registry.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+
+#include "platform/os/registry_store.hpp"
+#include "platform/os/shell_folders.hpp"
+#include "platform/rtl/exceptions.hpp"
+#include "tests/os/xdg_sandbox.hpp"
+
+namespace os {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using namespace std::string_literals;
+
+constexpr const char* SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
+
+class RegistryTest : public testing::XdgSandbox {
+  protected:
+    // A registry on HKEY_LOCAL_MACHINE with the settings key open.
+    static Registry Settings() {
+        Registry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        EXPECT_TRUE(registry.OpenKey(SettingsKey, true));
+        return registry;
+    }
+
+    static std::string StoreText(RegistryRoot root) {
+        return ReadWhole(RegistryStore(root).FileName());
+    }
+
+    static std::string ErrorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const rtl::ERegistryException& error) {
+            return error.Message();
+        }
+        return "no ERegistryException";
+    }
+};
+
+TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
+    Registry installer = Settings();
+    installer.WriteString("Install", "/home/u/Zandle Plan");
+
+    Registry uninstaller;
+    uninstaller.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(uninstaller.KeyExists("\\SOFTWARE\\valmoor technology\\FERROWISE"));
+    ASSERT_TRUE(uninstaller.OpenKey("\\software\\Valmoor Technology\\ferrowise", false));
+    EXPECT_TRUE(uninstaller.ValueExists("install"));
+    EXPECT_EQ(uninstaller.ReadString("INSTALL"), "/home/u/Zandle Plan");
+
+    uninstaller.WriteString("install", "/elsewhere");
+    const std::string text = StoreText(HKEY_LOCAL_MACHINE);
+    EXPECT_THAT(text, HasSubstr("[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\r\n"
+                                "\"Install\"=\"/elsewhere\"\r\n"));
+    EXPECT_THAT(text, Not(HasSubstr("\"install\"")));
+}
+
+TEST_F(RegistryTest, KeyPathsFromTheRootOrFromTheOpenKey) {
+    Registry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.OpenKey("\\Software\\", true));
+    ASSERT_TRUE(registry.OpenKey("Valmoor Technology\\\\Ferrowise", true));
+    EXPECT_EQ(registry.CurrentPath(), "Software\\Valmoor Technology\\Ferrowise");
+    EXPECT_FALSE(registry.OpenKey("Missing", false));
+    EXPECT_EQ(registry.CurrentPath(), "Software\\Valmoor Technology\\Ferrowise");
+    EXPECT_TRUE(registry.KeyExists(SettingsKey));
+}
+
+TEST_F(RegistryTest, ValuesKeepTheirTypeAndText) {
+    Registry registry = Settings();
+    for (rtl::Integer value : {0, 20, -1, INT_MIN, INT_MAX}) {
+        registry.WriteInteger("myTop", value);
+        EXPECT_EQ(Settings().ReadInteger("MYTOP"), value);
+    }
+    const std::string path = "C:\\Plans\\\"Quoted\" name\r\nsecond line.plan";
+    registry.WriteString("PathFileName", path);
+    EXPECT_EQ(Settings().ReadString("PathFileName"), path);
+    EXPECT_THAT(StoreText(HKEY_LOCAL_MACHINE),
+                HasSubstr("\"PathFileName\"=\"C:\\\\Plans\\\\\\\"Quoted\\\" "
+                          "name\\r\\nsecond line.plan\"\r\n"));
+
+    registry.WriteString("text", std::string("up to\0not this", 14));
+    EXPECT_EQ(Settings().ReadString("text"), "up to");
+}
+
+TEST_F(RegistryTest, MissingValuesAndTypeErrors) {
+    Registry registry = Settings();
+    registry.WriteInteger("myTop", 20);
+    registry.WriteString("PathFileName", "/p/Double.plan");
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        std::string expectedError;
+    };
+    const std::vector<Case> cases = {
+        {"missing integer", [&] { registry.ReadInteger("myLeft"); },
+         "Failed to get data for 'myLeft'"},
+        {"string read as integer", [&] { registry.ReadInteger("PathFileName"); },
+         "Invalid data type for 'PathFileName'"},
+        {"integer read as string", [&] { registry.ReadString("myTop"); },
+         "Invalid data type for 'myTop'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.expectedError) << c.what;
+
+    EXPECT_EQ(registry.ReadString("Missing"), "");
+    EXPECT_FALSE(registry.ValueExists("Missing"));
+    registry.WriteString("myTop", "now a text");
+    EXPECT_EQ(registry.ReadString("myTop"), "now a text");
+}
+
+TEST_F(RegistryTest, WithoutAnOpenKeyReadsFindNothingAndWritesFail) {
+    Registry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_FALSE(registry.OpenKey(SettingsKey, false));
+    EXPECT_FALSE(registry.ValueExists("myTop"));
+    EXPECT_EQ(registry.ReadString("PathFileName"), "");
+    EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("myTop"); }), "Failed to get data for 'myTop'");
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("myTop", 1); }),
+              "Failed to set data for 'myTop'");
+    EXPECT_FALSE(registry.KeyExists(SettingsKey));
+}
+
+TEST_F(RegistryTest, DeleteKeyRemovesEverythingBelowItAndNothingBeside) {
+    Registry registry;
+    registry.SetRootKey(HKEY_CLASSES_ROOT);
+    ASSERT_TRUE(registry.OpenKey("\\Zandle.Plan\\shell\\open", true));
+    registry.WriteString("", "open it");
+    ASSERT_TRUE(registry.OpenKey("\\Zandle.Plan\\defaulticon", true));
+    ASSERT_TRUE(registry.OpenKey("\\Zandle.Planner", true));
+    registry.WriteInteger("kept", 1);
+
+    EXPECT_TRUE(registry.DeleteKey("\\ZANDLE.PLAN"));
+    for (const char* gone : {"\\Zandle.Plan", "\\Zandle.Plan\\shell", "\\Zandle.Plan\\shell\\open",
+                             "\\Zandle.Plan\\defaulticon"})
+        EXPECT_FALSE(registry.KeyExists(gone)) << gone;
+    EXPECT_EQ(registry.ReadInteger("kept"), 1);
+    EXPECT_FALSE(registry.DeleteKey("\\Zandle.Plan"));
+
+    ASSERT_TRUE(registry.OpenKey("\\Zandle.Plan\\shell\\open", true));
+    EXPECT_FALSE(registry.ValueExists(""));
+}
+
+TEST_F(RegistryTest, AKeyDeletedByAnotherObjectStaysDeleted) {
+    Registry planner = Settings();
+    planner.WriteInteger("myTop", 20);
+
+    Registry uninstaller;
+    uninstaller.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(uninstaller.DeleteKey(SettingsKey));
+
+    EXPECT_FALSE(planner.ValueExists("myTop"));
+    EXPECT_EQ(ErrorOf([&] { planner.WriteInteger("myTop", 30); }),
+              "Failed to set data for 'myTop'");
+    EXPECT_EQ(ErrorOf([&] { planner.WriteString("PathFileName", "x"); }),
+              "Failed to set data for 'PathFileName'");
+    EXPECT_FALSE(uninstaller.KeyExists(SettingsKey));
+    EXPECT_FALSE(planner.OpenKey(SettingsKey, false));
+}
+
+TEST_F(RegistryTest, RootKeysAreSeparateStores) {
+    Registry registry = Settings();
+    registry.WriteInteger("myTop", 20);
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    EXPECT_FALSE(registry.CurrentPath().has_value());
+    EXPECT_FALSE(registry.KeyExists(SettingsKey));
+}
+
+TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
+    Settings();
+    constexpr int Processes = 4;
+    constexpr int Writes = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < Processes; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                Registry registry = Settings();
+                for (int w = 0; w < Writes; ++w)
+                    registry.WriteInteger("p" + std::to_string(p) + "w" + std::to_string(w), w);
+            } catch (...) {
+                status = 1;
+            }
+            _exit(status);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Registry registry = Settings();
+    for (int p = 0; p < Processes; ++p)
+        for (int w = 0; w < Writes; ++w)
+            EXPECT_EQ(registry.ReadInteger("p" + std::to_string(p) + "w" + std::to_string(w)), w);
+}
+
+TEST_F(RegistryTest, ADamagedStoreFileIsReportedAndLeftAsItWas) {
+    const std::string header =
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"binary", header + "\"myTop\"=dword:\0\0\x14\x01\r\n"s, "binary data"},
+        {"truncated in a value", header + "\"myTop\"=dwo", "line 4: a value of unknown form"},
+        {"truncated in a text", header + "\"PathFileName\"=\"/home/u/Dou",
+         "line 4: a text without its closing quote"},
+        {"bad escape", header + "\"PathFileName\"=\"C:\\Plans\"\r\n", "line 4: an unknown escape"},
+        {"long dword", header + "\"myTop\"=dword:000000014\r\n", "line 4: a dword"},
+        {"value outside a key", "\"myTop\"=dword:00000014\r\n", "line 1: a value outside any key"},
+        {"another root", "[HKEY_CURRENT_USER\\Software]\r\n", "line 1: a key outside"},
+        {"unclosed key", "[HKEY_LOCAL_MACHINE\\Software\r\n", "line 1: a key name without"},
+        {"stray text", header + "myTop=20\r\n", "line 4: unexpected text"},
+        {"binary value cut off", header + "\"b\"=hex:01,02,\\\r\n", "ends with the file"},
+        {"huge", header + std::string(MaxRegistryFileSize, ';'), "larger than"},
+    };
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    for (const Case& c : cases) {
+        WriteWhole(fileName, c.text);
+        Registry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        const std::string error = ErrorOf([&] { registry.OpenKey(SettingsKey, true); });
+        EXPECT_THAT(error, HasSubstr("The settings file " + fileName + " is damaged")) << c.what;
+        EXPECT_THAT(error, HasSubstr(c.reason)) << c.what;
+        EXPECT_THAT(ErrorOf([&] { registry.KeyExists(SettingsKey); }), HasSubstr("damaged"))
+            << c.what;
+        EXPECT_EQ(ReadWhole(fileName), c.text) << c.what;
+    }
+}
+
+TEST_F(RegistryTest, ToleratedFormsAreReadAndOtherTypesSurviveARewrite) {
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    WriteWhole(fileName,
+               "\xEF\xBB\xBFREGEDIT4\n"
+               "; written by hand\n"
+               "\n"
+               "[hkey_local_machine\\Software\\Valmoor Technology\\Ferrowise]  \n"
+               "\"myTop\" = DWORD:0000001E\n"
+               "@=\"default\"\n"
+               "\"blob\"=hex(2):41,00,\\\n"
+               "  42,00\n"
+               "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\n"
+               "\"myLeft\"=dword:14\n");
+    Registry registry = Settings();
+    EXPECT_EQ(registry.ReadInteger("myTop"), 30);
+    EXPECT_EQ(registry.ReadInteger("myLeft"), 20);
+    EXPECT_EQ(registry.ReadString(""), "default");
+    EXPECT_TRUE(registry.ValueExists("blob"));
+    EXPECT_EQ(ErrorOf([&] { registry.ReadString("blob"); }), "Invalid data type for 'blob'");
+
+    registry.WriteInteger("myHeight", 574);
+    EXPECT_THAT(ReadWhole(fileName), HasSubstr("\"blob\"=hex(2):41,00,\\\r\n  42,00\r\n"));
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 30);
+}
+
+TEST_F(RegistryTest, ShellFoldersAreSeededFromTheXdgFoldersOnlyWhenTheKeyIsMissing) {
+    WriteWhole(Root() + "/config/user-dirs.dirs",
+               "# written by xdg-user-dirs-update\n"
+               "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    Registry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.KeyExists(std::string(ShellFoldersKey)));
+    ASSERT_TRUE(
+        registry.OpenKey("\\software\\microsoft\\windows\\currentversion\\explorer\\shell "
+                         "folders",
+                         false));
+    EXPECT_EQ(registry.ReadString("desktop"), Root() + "/Schreibtisch");
+    EXPECT_EQ(registry.ReadString("programs"), Root() + "/data/applications");
+
+    WriteWhole(RegistryStore(HKEY_CURRENT_USER).FileName(),
+               "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+               "Folders]\r\n\"Desktop\"=\"/d\"\r\n");
+    EXPECT_EQ(registry.ReadString("Desktop"), "/d");
+    EXPECT_FALSE(registry.ValueExists("Programs"));
+}
+
+}  // namespace
+}  // namespace os
