@@ -1,0 +1,28 @@
+// A printer: every BeginDoc/EndDoc pair is one print job of one page.
+#pragma once
+
+#include "platform/gfx/canvas.hpp"
+
+namespace gfx {
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+
+    // Starts a job; EPrinter when one is already running or the printer cannot print.
+    virtual void BeginDoc() = 0;
+    // Hands the page to the printer; EPrinter when no job is running. A caller whose drawing
+    // failed ends the job with it, so the next BeginDoc can start.
+    virtual void EndDoc() = 0;
+    virtual bool Printing() const = 0;
+
+    // The printable page in printer pixels.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+
+    // The page of the running job; EPrinter when no job is running. Pen, brush and font keep
+    // their settings from one job to the next; the pen position starts at (0, 0).
+    virtual gfx::Canvas& Canvas() = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,25 @@
+// Jobs of the test printer.
+#include "platform/gfx/recording_printer.hpp"
+
+#include "platform/gfx/exceptions.hpp"
+
+namespace gfx {
+
+void RecordingPrinter::BeginDoc() {
+    if (printing_) throw EPrinter(kPrintingInProgress);
+    canvas_.StartPage();
+    printing_ = true;
+}
+
+void RecordingPrinter::EndDoc() {
+    if (!printing_) throw EPrinter(kNotPrinting);
+    jobs_.push_back(canvas_.Calls());
+    printing_ = false;
+}
+
+RecordingCanvas& RecordingPrinter::Canvas() {
+    if (!printing_) throw EPrinter(kNotPrinting);
+    return canvas_;
+}
+
+}  // namespace gfx

@@ -1,0 +1,68 @@
+// Metric-compatible free faces for the Windows faces, so that texts keep their widths.
+#include "platform/qt/gfx/font_faces.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace qtui {
+
+namespace {
+
+struct FaceRow {
+    std::string_view windowsPrefix;
+    const char* family;
+};
+
+// A face matches the first entry its name starts with (case ignored): longer prefixes first,
+// and variants such as "Times New Roman Bold" find their family.
+constexpr std::array kFaces = {
+    FaceRow{"Arial Narrow", "Liberation Sans Narrow"},
+    FaceRow{"Abadi MT Condensed", "Liberation Sans Narrow"},
+    FaceRow{"Arial", "Liberation Sans"},
+    FaceRow{"MS Sans Serif", "Liberation Sans"},
+    FaceRow{"MS Shell Dlg", "Liberation Sans"},
+    FaceRow{"Tahoma", "Liberation Sans"},
+    FaceRow{"Verdana", "Liberation Sans"},
+    FaceRow{"Times New Roman", "Liberation Serif"},
+    FaceRow{"MS Serif", "Liberation Serif"},
+    FaceRow{"Courier New", "Liberation Mono"},
+    FaceRow{"Courier", "Liberation Mono"},
+};
+
+constexpr const char* kFallbackFamily = "Liberation Sans";
+
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), SameLetter);
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), SameLetter);
+}
+
+}  // namespace
+
+FaceChoice MapFace(std::string_view windowsFace) {
+    const auto row = std::find_if(kFaces.begin(), kFaces.end(), [windowsFace](const FaceRow& r) {
+        return StartsWith(windowsFace, r.windowsPrefix);
+    });
+    return {row == kFaces.end() ? kFallbackFamily : row->family, EndsWith(windowsFace, " Bold")};
+}
+
+QFont ToQFont(const gfx::Font& font, int pixelsPerInch) {
+    const FaceChoice face = MapFace(font.Name);
+    QFont qfont(face.Family);
+    qfont.setPixelSize(gfx::FontPixelHeight(font.Size, pixelsPerInch));
+    qfont.setBold(face.Bold || (font.Style & gfx::fsBold) != 0);
+    qfont.setUnderline((font.Style & gfx::fsUnderline) != 0);
+    return qfont;
+}
+
+}  // namespace qtui
