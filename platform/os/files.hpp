@@ -1,0 +1,64 @@
+// File system helpers: name lookup, attributes, atomic replace and CR LF text files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// Both take "/" and, as the Windows program does, "\" between folders.
+
+// The part after the last separator ("b.plan" of "a/b.plan").
+std::string NamePart(const std::string& path);
+
+// The part up to and including the last separator ("a/" of "a/b.plan"; "" without one).
+std::string FolderPart(const std::string& path);
+
+// The path itself when it exists; otherwise the one entry of its folder whose name matches the
+// last component ignoring ASCII case, when there is exactly one; otherwise the path unchanged.
+std::string ResolveFileName(const std::string& path);
+
+// Whether a regular file exists under the path or its unique case-insensitive match.
+bool FileExists(const std::string& path);
+
+// Makes the file writable by its owner; false when that failed (a missing file, for one).
+bool ClearFileAttributes(const std::string& path);
+
+enum class Sync { Flush, NoFlush };
+
+// Replaces the file with the content: a temporary file in the target's folder is written,
+// flushed to disk (Sync::Flush), and renamed over the target, which is replaced also when it
+// is read-only. On any failure the old file stays as it was and rtl::EInOutError is raised.
+void ReplaceFile(const std::string& path, const std::string& content, Sync sync = Sync::Flush);
+
+// rtl::EInOutError with the platform's message for an errno value ("File access denied").
+[[noreturn]] void RaiseInOutError(int errnoValue);
+
+// Reads a text file line by line; a line ends with CR LF or LF alone.
+class TextFileReader {
+  public:
+    // Raises rtl::EInOutError when the file cannot be opened.
+    explicit TextFileReader(const std::string& path);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    // True when no character is left.
+    bool AtEnd();
+    // The next line without its line end; past the end an empty line.
+    std::string ReadLine();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The lines joined, each ended by CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// Writes the lines, each ended by CR LF, through ReplaceFile.
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   Sync sync = Sync::Flush);
+
+}  // namespace os

@@ -1,0 +1,11 @@
+// The "C" locale, created once.
+#include "platform/rtl/c_numeric_locale.hpp"
+
+namespace rtl {
+
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return locale;
+}
+
+}  // namespace rtl

@@ -1,0 +1,16 @@
+// The Windows ANSI code page (CP-1252) that plan files are written in, to and from UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Every byte converts; the five bytes CP-1252 leaves undefined become U+0081, U+008D, U+008F,
+// U+0090 and U+009D, as Windows maps them, so that they come back unchanged.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// A character CP-1252 lacks, and every malformed UTF-8 sequence, is written as "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace rtl
