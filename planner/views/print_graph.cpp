@@ -1,0 +1,105 @@
+// The printed graph.
+#include "planner/views/print_graph.hpp"
+
+#include <array>
+
+#include "planner/views/graph_axes.hpp"
+#include "planner/views/graph_helpers.hpp"
+#include "planner/views/graph_texts.hpp"
+#include "planner/views/plot_frame.hpp"
+
+namespace views {
+
+namespace {
+
+// Not the screen's order.
+constexpr std::array<int, SeriesCount> kPrintOrder = {2, 4, 7, 8, 5, 6, 3, 1};
+
+std::string Subtitle(const GraphInputs& in) {
+    if (in.InflationAdjusted) return "(Inflation Adjusted Dollars in Thousands)";
+    return "(Current Year " + std::to_string(in.Plan.CalendarYear) + " Dollars in Thousands)";
+}
+
+void PrintSeriesPoint(GraphState& state, const PlotFrame& frame, int Series, int YearIndex,
+                      rtl::Int64 Scale, rtl::Int64 Value, rtl::Int64 NextValue) {
+    const SeriesPointPlan p = PlanSeriesPoint(frame, YearIndex, Scale, Value, NextValue);
+    if (p.Segment) DrawLine(state, p.X1, p.Y1, p.X2, p.Y2);
+    if (p.Marker) PrintMarker(state, p.X1, p.Y1, Series);
+}
+
+void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
+    gfx::Canvas& canvas = *state.PrinterCanvas;
+    const int Wp = state.PrintPageWidth;
+    const int Hp = state.PrintPageHeight;
+    const int L = RoundToPixel(Wp * 0.15L);
+    const int B = RoundToPixel(Hp * 0.15L);
+    const int T = RoundToPixel(Hp * 0.2L);
+    const int u = RoundToPixel(Wp * 0.008L);
+    const PlotFrame f = MakePlotFrame(L, T, Wp - 2 * L, Hp - T - B, in.Plan.Age1);
+
+    canvas.Brush.Color = gfx::clWhite;
+    canvas.FillRect({0, 0, printer.PageWidth(), printer.PageHeight()});
+
+    canvas.Pen.Color = gfx::clAqua;
+    DrawMinorGrid(state, f);
+    canvas.Pen.Color = gfx::clBlack;
+    DrawMajorGrid(state, f, {.Left = u, .Right = u, .Axis = u}, DrawLine);
+
+    // The printer's own typeface; only size, style and colour are set.
+    canvas.Font.Size = 16;
+    canvas.Font.Style = gfx::fsUnderline;
+    canvas.Font.Color = gfx::clBlack;
+    state.TextFormat = TextCentered;
+    DrawLabel(state, RoundToPixel(Wp / 2.0L), T - 13 * u, GraphTitle(in.Plan, true));
+    DrawLabel(state, RoundToPixel(Wp / 2.0L), T + f.Height + 10 * u, AgeAxisTitle(in.Plan));
+
+    canvas.Font.Style = 0;
+    canvas.Font.Size = 12;
+    DrawLabel(state, RoundToPixel(Wp / 2.0L), T - 3 * u, Subtitle(in));
+    DrawLabel(state, L, T - 3 * u, kAssetAxisTitle);
+    DrawLabel(state, Wp - L, T - 3 * u, kCashFlowAxisTitle);
+
+    DrawAxisLabels(state, f, state.AssetScale, state.CashFlowScale, 2 * u, 3 * u);
+
+    state.TextFormat = TextLeft;
+    for (int s : kPrintOrder) {
+        canvas.Pen.Color = SeriesColor(s);
+        canvas.Font.Color = SeriesColor(s);
+        if (!in.SeriesChecked[s - 1]) continue;
+        const rtl::Int64 scale = OnAssetAxis(s) ? state.AssetScale : state.CashFlowScale;
+        for (int i = 0; i <= LastYearIndex(f); ++i)
+            PrintSeriesPoint(state, f, s, i, scale, SeriesValue(in.Forecast[i + 1], s),
+                             SeriesValue(in.Forecast[i + 2], s));
+        // Left column for the asset series, right column for the cash flow ones.
+        const int row = T + f.Height + (4 + 4 * ((s - 1) % 4 + 1)) * u;
+        const int markerX = OnAssetAxis(s) ? L - 6 * u : Wp - L - 10 * u;
+        PrintMarker(state, markerX, row, s);
+        DrawLabel(state, markerX + 3 * u, row, in.SeriesNames[s - 1]);
+    }
+}
+
+}  // namespace
+
+void PrintGraph(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
+    state.ToPrinter = true;
+    printer.BeginDoc();
+    try {
+        state.PrinterCanvas = &printer.Canvas();
+        state.PrintPageWidth = printer.PageWidth();
+        state.PrintPageHeight = static_cast<rtl::Integer>(printer.PageHeight() * 15LL / 16);
+        PrintPage(state, in, printer);
+        state.PrinterCanvas = nullptr;
+        printer.EndDoc();
+    } catch (...) {
+        // End the broken job so that the next printout can start; the first fault is the one
+        // reported.
+        state.PrinterCanvas = nullptr;
+        try {
+            if (printer.Printing()) printer.EndDoc();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+}  // namespace views
