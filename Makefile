@@ -1,4 +1,5 @@
 # Set-up, build, run and test on a fresh Debian machine: `make run`, `make test`.
+MAKEFLAGS  += --no-print-directory
 JOBS       ?= $(shell nproc)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
