@@ -1,0 +1,45 @@
+// What the frame needs to know of every page window: its names, caption, help and design values.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/ui/color.hpp"
+
+namespace pages {
+
+// The taxes and home status pages fill at the paint after their activation, the others at once.
+enum class FillTime { Activation, Paint };
+
+struct PageInfo {
+    int Number;  // 1 to 17; 0 for the help and About pages
+    std::string_view ObjectName;
+    std::string_view ClassName;
+    std::string_view DesignCaption;  // until the first fill
+    std::string_view CaptionTitle;   // what the caption rule puts before the plan's name
+    int HelpContext;                 // the form's own as designed, for the F1 key
+    int HelpCommandContext;          // what "&Help Win32" asks the viewer for
+    ui::Color Color;
+    int Left;
+    int Top;
+    FillTime Fill;
+    // The Window menu's HTML help and home page items differ in name and caption on some pages.
+    std::string_view HelpHtmName;
+    std::string_view HelpHtmCaption;
+    std::string_view HomePageName;
+};
+
+// Pages 1 to 17 in number order, then the help page and the About page: the order of creation.
+inline constexpr int WindowCount = 19;
+extern const std::array<PageInfo, WindowCount> PageTable;
+
+inline constexpr int HelpWindowIndex = 17;
+inline constexpr int AboutWindowIndex = 18;
+
+// The entry of page 1 to 17.
+const PageInfo& InfoOfPage(int page);
+
+// Every page 1 to 17 names this help file, without a folder.
+inline constexpr std::string_view PageHelpFile = "ledra.hlp";
+
+}  // namespace pages

@@ -1,0 +1,22 @@
+// All page windows in one include.
+#pragma once
+
+#include "planner/pages/about_page.hpp"
+#include "planner/pages/assets_page.hpp"
+#include "planner/pages/assumptions_page.hpp"
+#include "planner/pages/auto_page.hpp"
+#include "planner/pages/communication_page.hpp"
+#include "planner/pages/education_page.hpp"
+#include "planner/pages/entertainment_page.hpp"
+#include "planner/pages/expense_page.hpp"
+#include "planner/pages/food_page.hpp"
+#include "planner/pages/graph_page.hpp"
+#include "planner/pages/help_page.hpp"
+#include "planner/pages/home_page.hpp"
+#include "planner/pages/home_status_page.hpp"
+#include "planner/pages/income_page.hpp"
+#include "planner/pages/medical_page.hpp"
+#include "planner/pages/other_page.hpp"
+#include "planner/pages/person_page.hpp"
+#include "planner/pages/plan_page.hpp"
+#include "planner/pages/tax_page.hpp"

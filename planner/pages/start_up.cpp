@@ -1,0 +1,99 @@
+// The program's start: the graph page's creation reads the settings and loads the first plan.
+#include <string>
+#include <vector>
+
+#include "planner/pages/graph_page.hpp"
+#include "planner/pages/planner.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "platform/os/files.hpp"
+#include "platform/os/registry.hpp"
+#include "platform/os/screen_metrics.hpp"
+#include "platform/os/windows_directory.hpp"
+#include "platform/ui/application.hpp"
+
+namespace pages {
+
+namespace {
+
+constexpr int GraphHelpContext = 400;
+constexpr int FirstStartPosition = 20;
+
+// The path with the extension of its file name replaced (or added).
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    const std::string folder = os::FolderPart(path);
+    std::string name = os::NamePart(path);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+    return folder + name + extension;
+}
+
+// A file association passes a path with blanks unquoted, so the words are joined again.
+std::string CommandLinePlan(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().empty()) return {};
+    std::string path = arguments.front();
+    for (std::size_t i = 1; i < arguments.size(); ++i) path += " " + arguments[i];
+    return path;
+}
+
+}  // namespace
+
+void Planner::StartUp() {
+    Tf1graph& graph = f1graph();
+    State.GraphSizingEnabled = false;
+    App().SetHelpFile(ChangeFileExt(ProgramFile(), ".hlp"));
+    State.SeriesNames = {"Net Worth", "Investments", "Property Net", "Other Debt",
+                         "Expenses",  "Income",      "Taxes",        "Distribution"};
+    std::string planPath = CommandLinePlan(Arguments());
+    State.OpenedFromCommandLine = !planPath.empty();
+    graph.SetTop(FirstStartPosition);
+    graph.SetLeft(FirstStartPosition);
+    State.ProgramFolder = os::FolderPart(ProgramFile());
+    ReadSettings(planPath);
+    if (os::FileExists(planPath)) plan::LoadPlan(Plan, Working, HomeEditSlots, planPath);
+    State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
+    graph.SetHelpContext(GraphHelpContext);
+    ApplyScreenLimits();
+    State.GraphSizingEnabled = true;
+    State.GraphFirstResize = true;
+    // The graph page's sizing gives it GraphWidth on this first change of size.
+    graph.SetHeight(State.GraphHeight);
+}
+
+void Planner::ReadSettings(std::string& planPath) {
+    Tf1graph& graph = f1graph();
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(SettingsKey, true);
+    if (registry.ValueExists("myTop")) {
+        graph.SetTop(registry.ReadInteger("myTop"));
+        graph.SetLeft(registry.ReadInteger("myLeft"));
+        State.PlanHeight = registry.ReadInteger("myHeight");
+        State.PlanWidth = registry.ReadInteger("myWidth");
+        State.GraphHeight = registry.ReadInteger("myHeightg");
+        State.GraphWidth = registry.ReadInteger("myWidthg");
+        if (!State.OpenedFromCommandLine) planPath = registry.ReadString("PathFileName");
+    } else {
+        registry.WriteInteger("myTop", graph.Top());
+        registry.WriteInteger("myLeft", graph.Left());
+        registry.WriteInteger("myHeight", DefaultPageHeight);
+        registry.WriteInteger("myWidth", DefaultPageWidth);
+        registry.WriteInteger("myHeightg", DefaultPageHeight);
+        registry.WriteInteger("myWidthg", DefaultPageWidth);
+        // The sample plan that the installer puts beside the program.
+        if (!State.OpenedFromCommandLine) planPath = State.ProgramFolder + "Double.plan";
+    }
+}
+
+void Planner::ApplyScreenLimits() {
+    const int h = Screen().ScreenHeight();
+    State.PlanMaxHeight = h;
+    if (h < TinyScreenLimit) {
+        State.MinPageHeight = h;
+        State.SmallScreenHeight = h;
+    }
+    if (State.PlanHeight > h) State.PlanHeight = h;
+    if (State.GraphHeight > h) State.GraphHeight = h;
+    State.PlanMaxWidth = PlanPageMaxWidth;
+    if (State.PlanWidth > PlanPageMaxWidth) State.PlanWidth = PlanPageMaxWidth;
+}
+
+}  // namespace pages

@@ -1,0 +1,75 @@
+// Renders every page window of the Planner into a PNG file, so the pages can be seen without a
+// desktop: NN-name.png, NN the page number, 18 the help page and 20 the About page.
+#include <array>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "planner/pages/pages.hpp"
+#include "planner/pages/planner.hpp"
+#include "platform/os/help_viewer.hpp"
+#include "platform/os/shell.hpp"
+#include "platform/qt/backend.hpp"
+#include "platform/ui/application.hpp"
+
+namespace {
+
+constexpr std::array<std::string_view, 17> PageFileNames = {
+    "01-graph",   "02-plan",          "03-personal",      "04-expenses", "05-income",
+    "06-assets",  "07-taxes",         "08-assumptions",   "09-home",     "10-automobile",
+    "11-medical", "12-communication", "13-entertainment", "14-food",     "15-education",
+    "16-other",   "17-home-status"};
+
+// No one is there to answer a box: it is reported and the run fails.
+class ReportingMessages : public ui::MessageService {
+  public:
+    ui::MessageButton Show(const ui::MessageRequest& request) override {
+        std::cerr << "unexpected message box: " << ui::Describe(request) << "\n";
+        ++count;
+        return ui::EscapeAnswer(request.Buttons);
+    }
+    int count = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: kestrova_screenshots OUTPUT_FOLDER PROGRAM_FILE\n";
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/";
+    // The Planner finds its sample plan and help file beside this path.
+    const std::string programFile = argv[2];
+
+    qtui::Backend backend(argc, argv);
+    ui::Application app;
+    backend.Attach(app);
+    ReportingMessages messages;
+    app.SetMessageService(&messages);
+    os::RecordingHelpViewer help;
+    os::RecordingShell shell;
+    pages::Planner planner({app, backend.Screen(), help, shell, programFile, {}});
+    app.ShowMainForm();
+
+    bool written = true;
+    auto shoot = [&](ui::Form& form, std::string_view name) {
+        const std::string path = folder + std::string(name) + ".png";
+        if (!backend.SaveScreenshot(form, path)) {
+            std::cerr << "cannot write " << path << "\n";
+            written = false;
+        }
+    };
+    // Each page as the program shows it: reached from the page before, filled by its showing.
+    pages::Page* current = &planner.f1graph();
+    shoot(*current, PageFileNames[0]);
+    for (int page = pages::PlanPageNumber; page <= pages::LastPageNumber; ++page) {
+        current->LeaveTo(page);
+        current = &planner.PageWindow(page);
+        shoot(*current, PageFileNames[page - 1]);
+    }
+    shoot(planner.f18help(), "18-help");
+    current->About1Click();
+    shoot(planner.f20about(), "20-about");
+    return written && messages.count == 0 ? 0 : 1;
+}

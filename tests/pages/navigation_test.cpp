@@ -1,0 +1,251 @@
+// Moves between pages: what each stores in PreviousPage, when a page is filled and read, the
+// About page's return, the shared position and the Window menu.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "planner/pages/caption_rule.hpp"
+#include "planner/pages/pages.hpp"
+#include "platform/ui/application.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using namespace pages;
+using test_support::HeadlessPlanner;
+
+// Stands in for the income page with a fill and a read routine of its own, so the frame's
+// calls to them can be counted and the read can refuse.
+class RecordingPage : public Page {
+  public:
+    RecordingPage(const ui::FormInit& init, Planner& planner)
+        : Page(init, planner, InfoOfPage(IncomePageNumber)), Edit1(Add<ui::Edit>("Edit1")) {
+        AddWindowMenu();
+    }
+    ui::Edit& Edit1;
+    int fills = 0;
+    int reads = 0;
+    bool accept = true;
+
+  protected:
+    void FillPage() override {
+        ++fills;
+        Edit1.SetText("filled");
+    }
+    bool ReadPage() override {
+        ++reads;
+        return accept;
+    }
+};
+
+class NavigationTest : public testing::Test {
+  protected:
+    NavigationTest() : planner(run.Planner()) {}
+
+    Page& Window(int page) { return planner.PageWindow(page); }
+    // The one window that shows, which must also be the active one.
+    ui::Form* Showing() {
+        ui::Form* visible = nullptr;
+        for (const auto& form : run.App.Forms()) {
+            if (!form->Visible()) continue;
+            EXPECT_EQ(visible, nullptr) << "two windows show";
+            visible = form.get();
+        }
+        EXPECT_EQ(visible, run.App.ActiveForm());
+        return visible;
+    }
+    RecordingPage& UseRecordingPage() {
+        return run.App.CreateForm<RecordingPage>("f5recording", planner);
+    }
+    void ChooseFromWindowMenu(Page& page, const char* item) {
+        auto* menuItem = page.Find<ui::MenuItem>(item);
+        ASSERT_NE(menuItem, nullptr) << item;
+        menuItem->UserClick();
+    }
+
+    HeadlessPlanner run;
+    Planner& planner;
+};
+
+struct Move {
+    int from;
+    int to;
+    int previousAfter;  // 0: PreviousPage stays as it was
+};
+
+TEST_F(NavigationTest, EveryMoveStoresItsOwnNumberExceptTheReturnsToAHubPage) {
+    const Move moves[] = {
+        {1, 3, 1},  {2, 6, 2}, {3, 5, 3},  {7, 8, 7},  {4, 9, 4},
+        {6, 17, 6}, {9, 4, 0}, {16, 4, 0}, {17, 6, 0},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(testing::Message() << move.from << " -> " << move.to);
+        if (move.from != GraphPageNumber) Window(GraphPageNumber).LeaveTo(move.from);
+        const int before = planner.State.PreviousPage;
+        Window(move.from).LeaveTo(move.to);
+        EXPECT_EQ(Showing(), &Window(move.to));
+        EXPECT_EQ(planner.State.PreviousPage, move.previousAfter ? move.previousAfter : before);
+        Window(move.to).LeaveTo(GraphPageNumber);
+    }
+}
+
+TEST_F(NavigationTest, CloseBoxLeadsToTheGraphSummaryOrAssetsPage) {
+    const Move closes[] = {{2, 1, 2}, {5, 1, 5}, {8, 1, 8}, {9, 4, 0}, {16, 4, 0}, {17, 6, 0}};
+    for (const Move& close : closes) {
+        SCOPED_TRACE(close.from);
+        Window(GraphPageNumber).LeaveTo(close.from);
+        const int before = planner.State.PreviousPage;
+        Window(close.from).UserClose();
+        EXPECT_EQ(Showing(), &Window(close.to));
+        EXPECT_EQ(planner.State.PreviousPage, close.previousAfter ? close.previousAfter : before);
+        if (close.to != GraphPageNumber) Window(close.to).LeaveTo(GraphPageNumber);
+    }
+}
+
+TEST_F(NavigationTest, ARefusedReadKeepsThePageOpen) {
+    RecordingPage& page = UseRecordingPage();
+    Window(GraphPageNumber).LeaveTo(IncomePageNumber);
+    page.accept = false;
+
+    page.UserClose();
+    EXPECT_FALSE(page.ValidatedLeaveTo(GraphPageNumber));
+    EXPECT_EQ(Showing(), &page);
+    EXPECT_EQ(page.reads, 2);
+    EXPECT_EQ(planner.State.PreviousPage, GraphPageNumber);
+
+    page.accept = true;
+    EXPECT_TRUE(page.ValidatedLeaveTo(AssetsPageNumber));
+    EXPECT_EQ(Showing(), &Window(AssetsPageNumber));
+    EXPECT_EQ(planner.State.PreviousPage, IncomePageNumber);
+}
+
+TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
+    for (int number = FirstPageNumber; number <= LastPageNumber; ++number) {
+        SCOPED_TRACE(number);
+        Page& page = Window(number);
+        if (number != GraphPageNumber) Window(GraphPageNumber).LeaveTo(number);
+        const std::string caption = page.Caption();
+
+        ChooseFromWindowMenu(page, "About1");
+        EXPECT_EQ(Showing(), &planner.f20about());
+        EXPECT_EQ(planner.State.PreviousPage, number);
+        EXPECT_EQ(planner.f20about().Caption(), "About Page [JohnSmith ]");
+        EXPECT_EQ(planner.f20about().Memo1.Lines(), AboutText());
+
+        planner.f20about().Return1.UserClick();
+        EXPECT_EQ(Showing(), &page);
+        EXPECT_FALSE(planner.State.PageReturning);
+        EXPECT_EQ(page.Caption(), caption);
+        if (number != GraphPageNumber) page.LeaveTo(GraphPageNumber);
+    }
+}
+
+TEST_F(NavigationTest, ReturnFromAboutKeepsTypedTextAndNeitherFillsNorReads) {
+    RecordingPage& page = UseRecordingPage();
+    Window(GraphPageNumber).LeaveTo(IncomePageNumber);
+    ASSERT_EQ(page.fills, 1);
+    page.Edit1.UserType("12x");
+
+    ChooseFromWindowMenu(page, "About1");
+    planner.f20about().UserClose();
+    EXPECT_EQ(Showing(), &page);
+    EXPECT_EQ(page.Edit1.Text(), "12x");
+    EXPECT_EQ(page.fills, 1);
+    EXPECT_EQ(page.reads, 0);
+
+    // A box and the focus coming back change nothing either; only the next showing refills.
+    run.Messages.Expect(ui::MessageKind::Information, "note", ui::MessageButton::OK);
+    page.Message(ui::MessageKind::Information, "note");
+    page.Show();
+    EXPECT_EQ(page.fills, 1);
+    page.UserClose();
+    EXPECT_EQ(page.reads, 1);
+    Window(GraphPageNumber).LeaveTo(IncomePageNumber);
+    EXPECT_EQ(page.fills, 2);
+    EXPECT_EQ(page.Edit1.Text(), "filled");
+}
+
+TEST_F(NavigationTest, ShowPageShowsAReturnAndIgnoresOtherNumbers) {
+    RecordingPage& page = UseRecordingPage();
+    Window(GraphPageNumber).Hide();
+    planner.ShowPage(0);
+    EXPECT_EQ(Showing(), nullptr);
+    EXPECT_TRUE(planner.State.PageReturning);
+    planner.ShowPage(IncomePageNumber);
+    EXPECT_EQ(Showing(), &page);
+    EXPECT_EQ(page.fills, 0);
+    EXPECT_FALSE(planner.State.PageReturning);
+}
+
+TEST_F(NavigationTest, HidingAPageMovesEveryWindowToItsPlaceExceptWhileShuttingDown) {
+    Window(GraphPageNumber).UserMove(100, 200);
+    Window(GraphPageNumber).LeaveTo(PersonPageNumber);
+    for (Page* window : planner.Windows()) {
+        SCOPED_TRACE(window->ClassName());
+        EXPECT_EQ(window->Left(), 100);
+        EXPECT_EQ(window->Top(), 200);
+    }
+    EXPECT_EQ(planner.State.PageLeft, 100);
+    EXPECT_EQ(planner.State.PageTop, 200);
+
+    planner.State.ShuttingDown = true;
+    Window(PersonPageNumber).UserMove(300, 50);
+    Window(PersonPageNumber).LeaveTo(GraphPageNumber);
+    EXPECT_EQ(Window(GraphPageNumber).Left(), 100);
+    EXPECT_EQ(planner.f20about().Top(), 200);
+}
+
+TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheirNextPaint) {
+    for (int number : {TaxPageNumber, HomeStatusPageNumber}) {
+        SCOPED_TRACE(number);
+        Page& page = Window(number);
+        bool& stale = number == TaxPageNumber ? planner.State.TaxPageStale
+                                              : planner.State.HomeStatusPageStale;
+        stale = false;
+        const std::string designCaption = page.Caption();
+        Window(GraphPageNumber).LeaveTo(number);
+        EXPECT_TRUE(stale);
+        EXPECT_EQ(page.Caption(), designCaption);
+        page.Paint();
+        EXPECT_FALSE(stale);
+        EXPECT_EQ(page.Caption(), PageCaption(page.Info().CaptionTitle, "JohnSmith.plan"));
+        page.LeaveTo(GraphPageNumber);
+    }
+}
+
+TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
+    for (int number = FirstPageNumber; number <= LastPageNumber; ++number) {
+        SCOPED_TRACE(number);
+        Page& page = Window(number);
+        const ui::MenuItem* window = page.Find<ui::MenuItem>("Window1");
+        ASSERT_NE(window, nullptr);
+        std::vector<std::string> captions;
+        for (const auto& item : window->Items()) captions.push_back(item->Caption());
+        const char* htm = number >= 7 && number <= 9 ? "Help HT&M  (Vista)" : "Help HT&M";
+        EXPECT_THAT(captions, testing::ElementsAre("&Help Win32", htm, "&Zandle Graphics Home Page",
+                                                   "-", "&About"));
+
+        window->Items()[0]->Click();
+        window->Items()[1]->Click();
+        window->Items()[2]->Click();
+        const int context = number == GraphPageNumber ? 0 : page.HelpContext();
+        EXPECT_EQ(run.Help.Requests.back(),
+                  (os::RecordingHelpViewer::Request{"ledra.hlp", context}));
+        ASSERT_EQ(run.Shell.Opened.size(), 2u);
+        EXPECT_EQ(run.Shell.Opened[0], planner.State.ProgramFolder + "Help_HTM.htm");
+        EXPECT_EQ(run.Shell.Opened[1], os::MakerHomePage);
+        run.Shell.Opened.clear();
+    }
+    EXPECT_EQ(Window(TaxPageNumber).HelpContext(), 1200);
+    EXPECT_EQ(Window(HomeStatusPageNumber).HelpContext(), 1000);
+    EXPECT_NE(Window(TaxPageNumber).Find<ui::MenuItem>("HelpHTMVista1"), nullptr);
+    EXPECT_NE(Window(HomePageNumber).Find<ui::MenuItem>("ZandleHomePage1"), nullptr);
+}
+
+TEST(CaptionRuleTest, TakesThePlanNameUpToItsFirstDot) {
+    EXPECT_EQ(PageCaption("Graph Page [ ", "JohnSmith.plan"), "Graph Page [ JohnSmith ]");
+    EXPECT_EQ(PageCaption("Graph Page [ ", "my.plan.plan"), "Graph Page [ my ]");
+    EXPECT_EQ(PageCaption("About Page [", "NoDot"), "About Page [ ]");
+    EXPECT_EQ(PageCaption("Plan Page [ ", ".plan"), "Plan Page [  ]");
+}
+
+}  // namespace

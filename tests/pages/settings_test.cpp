@@ -1,0 +1,134 @@
+// Writing the settings, and ending the program when they cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "planner/pages/pages.hpp"
+#include "planner/plan/default_plan.hpp"
+#include "platform/os/files.hpp"
+#include "platform/os/registry.hpp"
+#include "platform/os/registry_store.hpp"
+#include "platform/rtl/exceptions.hpp"
+#include "platform/ui/application.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using pages::SettingsKey;
+using test_support::HeadlessPlanner;
+using test_support::MarkedPlan;
+using test_support::TestMachine;
+
+os::Registry Settings() {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(SettingsKey, false);
+    return registry;
+}
+
+void RemoveSettingsKey() {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.DeleteKey(SettingsKey));
+}
+
+class SettingsTest : public testing::Test {
+  protected:
+    SettingsTest() : run(machine) { run.Start(); }
+
+    TestMachine machine;
+    HeadlessPlanner run;
+};
+
+TEST_F(SettingsTest, RemembersPageSizesAndThePlanInTheProgramFolder) {
+    pages::Planner& planner = run.Planner();
+    ASSERT_TRUE(
+        run.LoadPlan(machine.WritePlan(machine.OtherFolder(), "Away.plan", MarkedPlan("A"))));
+    planner.f1graph().UserResize(700, 600);
+
+    planner.SaveSettings(33, 44);
+    os::Registry settings = Settings();
+    EXPECT_EQ(settings.ReadInteger("myTop"), 33);
+    EXPECT_EQ(settings.ReadInteger("myLeft"), 44);
+    EXPECT_EQ(settings.ReadInteger("myWidthg"), 700);
+    EXPECT_EQ(settings.ReadInteger("myHeightg"), 600);
+    EXPECT_EQ(settings.ReadInteger("myWidth"), planner.f2plan().Width());
+    EXPECT_EQ(settings.ReadInteger("myHeight"), planner.f2plan().Height());
+    EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Away.plan");
+
+    // The next start finds the plan only beside the program.
+    HeadlessPlanner next(machine);
+    next.Start();
+    EXPECT_EQ(next.Planner().Plan, plan::InitialPlan());
+    EXPECT_EQ(next.Planner().f1graph().Width(), 700);
+    EXPECT_EQ(next.Planner().f1graph().Top(), 33);
+}
+
+TEST_F(SettingsTest, AVanishedKeyIsNotMadeAgain) {
+    RemoveSettingsKey();
+    try {
+        run.Planner().SaveSettings(20, 20);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::ERegistryException& error) {
+        EXPECT_EQ(error.Message(), "Failed to set data for 'myTop'");
+    }
+    EXPECT_FALSE(Settings().KeyExists(SettingsKey));
+}
+
+TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
+    pages::Tf1graph& graph = run.Planner().f1graph();
+    graph.UserMove(70, 80);
+    graph.UserClose();
+    EXPECT_TRUE(run.App.Terminated());
+    EXPECT_TRUE(run.Planner().State.ShuttingDown);
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 80);
+    EXPECT_EQ(Settings().ReadInteger("myLeft"), 70);
+}
+
+// The uninstaller may remove the key while the program runs: the user still gets out.
+TEST_F(SettingsTest, AFailedWriteAtTheEndIsShownAndTheProgramStillEnds) {
+    const std::function<void(pages::Planner&)> ends[] = {
+        [](pages::Planner& planner) { planner.f1graph().UserClose(); },
+        [](pages::Planner& planner) { planner.ExitProgram(20, 20); },
+    };
+    for (const auto& end : ends) {
+        TestMachine otherMachine;
+        HeadlessPlanner program(otherMachine);
+        program.Start();
+        RemoveSettingsKey();
+        program.Messages.Expect(ui::MessageKind::Error, "Failed to set data for 'myTop'",
+                                ui::MessageButton::OK);
+        end(program.Planner());
+        EXPECT_TRUE(program.App.Terminated());
+    }
+}
+
+TEST(DamagedSettingsTest, AreShownAtStartAndAtTheEndAndLeftAsTheyAre) {
+    TestMachine machine;
+    const std::string damaged = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACH";
+    const std::string storeFile = os::RegistryStore(os::HKEY_LOCAL_MACHINE).FileName();
+    std::filesystem::create_directories(std::filesystem::path(storeFile).parent_path());
+    os::WriteTextFile(storeFile, {damaged}, os::Sync::NoFlush);
+    std::string message;
+    try {
+        os::RegistryStore(os::HKEY_LOCAL_MACHINE).Read();
+    } catch (const rtl::ERegistryException& error) {
+        message = error.Message();
+    }
+    ASSERT_FALSE(message.empty());
+
+    HeadlessPlanner run(machine);
+    run.Messages.Expect(ui::MessageKind::Error, message, ui::MessageButton::OK);
+    run.Messages.Expect(ui::MessageKind::Error, message, ui::MessageButton::OK);
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+    run.Planner().f1graph().UserClose();
+    EXPECT_TRUE(run.App.Terminated());
+
+    std::ifstream file(storeFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged + "\r\n");
+}
+
+}  // namespace

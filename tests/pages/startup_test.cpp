@@ -1,0 +1,277 @@
+// The program's start: settings, the first plan, the command line and the screen limits.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "planner/pages/pages.hpp"
+#include "planner/plan/default_plan.hpp"
+#include "platform/os/files.hpp"
+#include "platform/os/registry.hpp"
+#include "platform/ui/application.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using pages::SettingsKey;
+using test_support::HeadlessOptions;
+using test_support::HeadlessPlanner;
+using test_support::MarkedPlan;
+using test_support::TestMachine;
+
+os::Registry OpenSettings(bool create = false) {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(SettingsKey, create);
+    return registry;
+}
+
+// The settings a run that saved them leaves behind.
+void WriteSettings(int top, int left, int planHeight, int planWidth, int graphHeight,
+                   int graphWidth, const std::string* pathFileName) {
+    os::Registry registry = OpenSettings(true);
+    registry.WriteInteger("myTop", top);
+    registry.WriteInteger("myLeft", left);
+    registry.WriteInteger("myHeight", planHeight);
+    registry.WriteInteger("myWidth", planWidth);
+    registry.WriteInteger("myHeightg", graphHeight);
+    registry.WriteInteger("myWidthg", graphWidth);
+    if (pathFileName) registry.WriteString("PathFileName", *pathFileName);
+}
+
+class StartUpTest : public testing::Test {
+  protected:
+    TestMachine machine;
+};
+
+TEST_F(StartUpTest, FirstStartWritesTheSizesAndLoadsTheSamplePlan) {
+    machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
+    HeadlessPlanner run(machine);
+    run.Start();
+    pages::Planner& planner = run.Planner();
+
+    EXPECT_EQ(planner.Plan.Name1, "Sample");
+    EXPECT_EQ(planner.Plan.PlanFileName, "Double.plan");
+    os::Registry settings = OpenSettings();
+    EXPECT_EQ(settings.ReadInteger("myTop"), 20);
+    EXPECT_EQ(settings.ReadInteger("myLeft"), 20);
+    EXPECT_EQ(settings.ReadInteger("myHeight"), 574);
+    EXPECT_EQ(settings.ReadInteger("myWidth"), 506);
+    EXPECT_EQ(settings.ReadInteger("myHeightg"), 574);
+    EXPECT_EQ(settings.ReadInteger("myWidthg"), 506);
+    EXPECT_FALSE(settings.ValueExists("PathFileName"));
+
+    // The graph page takes the stored width through its sizing on the first change of size.
+    pages::Tf1graph& graph = planner.f1graph();
+    EXPECT_EQ(graph.Top(), 20);
+    EXPECT_EQ(graph.Left(), 20);
+    EXPECT_EQ(graph.Width(), 506);
+    EXPECT_EQ(graph.Height(), 574);
+    EXPECT_TRUE(planner.State.GraphSizingEnabled);
+    EXPECT_FALSE(planner.State.GraphFirstResize);
+    EXPECT_EQ(planner.State.ProgramFolder, machine.ProgramFolder());
+    EXPECT_EQ(run.App.HelpFile(), machine.ProgramFolder() + "ledra.hlp");
+    EXPECT_EQ(graph.HelpContext(), 400);
+    EXPECT_EQ(planner.State.SeriesNames[0], "Net Worth");
+    EXPECT_EQ(planner.State.SeriesNames[7], "Distribution");
+}
+
+TEST_F(StartUpTest, FirstStartWithoutTheSamplePlanKeepsTheInitialPlan) {
+    HeadlessPlanner run(machine);
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+    EXPECT_EQ(OpenSettings().ReadInteger("myTop"), 20);
+}
+
+TEST_F(StartUpTest, CommandLineWordsAreJoinedIntoOnePlanPath) {
+    machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
+    machine.WritePlan(machine.OtherFolder(), "My Plan.plan", MarkedPlan("Command"));
+    HeadlessPlanner run(machine, {.Arguments = {machine.OtherFolder() + "My", "Plan.plan"}});
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan.Name1, "Command");
+    EXPECT_TRUE(run.Planner().State.OpenedFromCommandLine);
+}
+
+TEST_F(StartUpTest, MissingCommandLinePlanLoadsNothingEvenWhenTheSettingsNameOne) {
+    const std::string remembered =
+        machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
+    WriteSettings(20, 20, 574, 506, 574, 506, &remembered);
+    HeadlessPlanner run(machine, {.Arguments = {machine.OtherFolder() + "Gone.plan"}});
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+}
+
+TEST_F(StartUpTest, LaterStartTakesPositionSizesAndLastPlanFromTheSettings) {
+    const std::string remembered =
+        machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
+    WriteSettings(40, 60, 700, 1600, 650, 800, &remembered);
+    HeadlessPlanner run(machine);
+    run.Start();
+    pages::Planner& planner = run.Planner();
+
+    EXPECT_EQ(planner.Plan.Name1, "Remembered");
+    EXPECT_EQ(planner.f1graph().Top(), 40);
+    EXPECT_EQ(planner.f1graph().Left(), 60);
+    EXPECT_EQ(planner.f1graph().Width(), 800);
+    EXPECT_EQ(planner.f1graph().Height(), 650);
+    // A stored plan page width of 1600 is cut to 1340.
+    EXPECT_EQ(planner.State.PlanWidth, 1340);
+    EXPECT_EQ(planner.f2plan().Width(), 1340);
+    EXPECT_EQ(planner.f2plan().Height(), 700);
+}
+
+TEST_F(StartUpTest, ExtremePositionsFromTheSettingsStillPlaceMessageBoxes) {
+    WriteSettings(INT_MAX, INT_MIN, 574, 506, 574, 506, nullptr);
+    HeadlessPlanner run(machine);
+    run.Start();
+    run.Messages.Expect({.Kind = ui::MessageKind::Information,
+                         .Text = "note",
+                         .Answer = ui::MessageButton::OK,
+                         .Buttons = std::nullopt,
+                         .Position = ui::Point{INT_MIN + 30, INT_MAX}});
+    run.Planner().f1graph().Message(ui::MessageKind::Information, "note");
+}
+
+TEST_F(StartUpTest, NoRememberedPlanAfterAFirstStartThatSavedNothing) {
+    machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
+    {
+        HeadlessPlanner first(machine);  // ends without writing the settings
+        first.Start();
+        ASSERT_EQ(first.Planner().Plan.Name1, "Sample");
+    }
+    HeadlessPlanner run(machine);
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+}
+
+// The registry's error is shown, and the start goes on from where it stopped with the built-in
+// plan, no screen limits and the graph page's sizing still off.
+struct SettingsFault {
+    const char* name;
+    void (*damage)(os::Registry&);
+    const char* message;
+};
+
+class StartUpSettingsFaultTest : public StartUpTest,
+                                 public testing::WithParamInterface<SettingsFault> {};
+
+TEST_P(StartUpSettingsFaultTest, SkipsTheRestOfTheStart) {
+    const std::string remembered =
+        machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
+    WriteSettings(40, 60, 700, 600, 650, 800, &remembered);
+    os::Registry settings = OpenSettings();
+    GetParam().damage(settings);
+
+    HeadlessPlanner run(machine, {.Arguments = {}, .ScreenHeight = 500});
+    run.Messages.Expect(ui::MessageKind::Error, GetParam().message, ui::MessageButton::OK);
+    run.Start();
+    pages::Planner& planner = run.Planner();
+
+    EXPECT_EQ(planner.Plan, plan::InitialPlan());
+    EXPECT_FALSE(planner.State.GraphSizingEnabled);
+    EXPECT_EQ(planner.State.SmallScreenHeight, 400);
+    EXPECT_EQ(planner.State.MinPageHeight, 574);
+    EXPECT_EQ(planner.f1graph().HelpContext(), 0);
+    // Every window is there all the same, and the program runs on.
+    EXPECT_TRUE(planner.f1graph().Visible());
+    EXPECT_EQ(planner.f20about().ClassName(), "Tf20about");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartUpSettingsFaultTest,
+    testing::Values(SettingsFault{"TextForAnInteger",
+                                  [](os::Registry& r) { r.WriteString("myLeft", "60"); },
+                                  "Invalid data type for 'myLeft'"},
+                    SettingsFault{"IntegerForAText",
+                                  [](os::Registry& r) { r.WriteInteger("PathFileName", 7); },
+                                  "Invalid data type for 'PathFileName'"},
+                    SettingsFault{"MissingInteger",
+                                  [](os::Registry& r) {
+                                      r.DeleteKey(SettingsKey);
+                                      r.OpenKey(SettingsKey, true);
+                                      r.WriteInteger("myTop", 40);
+                                  },
+                                  "Failed to get data for 'myLeft'"}),
+    [](const testing::TestParamInfo<SettingsFault>& info) { return info.param.name; });
+
+TEST_F(StartUpTest, DamagedPlanFileIsShownAndKeepsTheInitialPlan) {
+    machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
+    {
+        // Line 5 holds an age; a letter there cannot be read.
+        std::vector<std::string> lines;
+        os::TextFileReader reader(machine.ProgramFolder() + "Double.plan");
+        while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
+        lines[4] = "x";
+        os::WriteTextFile(machine.ProgramFolder() + "Double.plan", lines, os::Sync::NoFlush);
+    }
+    HeadlessPlanner run(machine);
+    run.Messages.Expect(ui::MessageKind::Error, "'x' is not a valid integer value",
+                        ui::MessageButton::OK);
+    run.Start();
+    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+    EXPECT_FALSE(run.Planner().State.GraphSizingEnabled);
+}
+
+struct ScreenCase {
+    int screenHeight;
+    bool sizeable;
+    int heldHeight;
+    int minPageHeight;
+};
+
+class SmallScreenTest : public StartUpTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SmallScreenTest, DataHelpAndAboutPagesAreHeldAtTheSmallScreenSize) {
+    const ScreenCase& screen = GetParam();
+    HeadlessPlanner run(machine, {.Arguments = {}, .ScreenHeight = screen.screenHeight});
+    run.Start();
+    pages::Planner& planner = run.Planner();
+    EXPECT_EQ(planner.State.MinPageHeight, screen.minPageHeight);
+    for (std::size_t i = 2; i < pages::WindowCount; ++i) {
+        pages::Page& page = *planner.Windows()[i];
+        SCOPED_TRACE(page.ClassName());
+        EXPECT_EQ(page.BorderStyle() == ui::BorderStyle::Sizeable, screen.sizeable);
+        if (!screen.sizeable) continue;
+        EXPECT_EQ(page.Height(), screen.heldHeight);
+        EXPECT_EQ(page.Width(), 536);
+        page.UserResize(700, 300);
+        EXPECT_EQ(page.Height(), screen.heldHeight);
+        EXPECT_EQ(page.Width(), 536);
+    }
+    // The graph page keeps the small-screen height whatever the user drags.
+    if (screen.sizeable) {
+        planner.f1graph().UserResize(900, 900);
+        EXPECT_EQ(planner.f1graph().Height(), screen.heldHeight);
+        EXPECT_EQ(planner.f1graph().Width(), 900);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest,
+                         testing::Values(ScreenCase{500, true, 500, 500},
+                                         ScreenCase{555, true, 400, 574},
+                                         ScreenCase{560, false, 0, 574}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return "Height" + std::to_string(info.param.screenHeight);
+                         });
+
+TEST_F(StartUpTest, CreatesTheNineteenWindowsInOrderAndShowsOnlyTheGraphPage) {
+    HeadlessPlanner run(machine);
+    run.Start();
+    const auto& forms = run.App.Forms();
+    ASSERT_EQ(forms.size(), pages::WindowCount);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(pages::PageTable[i].ClassName);
+        EXPECT_EQ(forms[i]->ClassName(), pages::PageTable[i].ClassName);
+        EXPECT_EQ(forms[i]->Name(), pages::PageTable[i].ObjectName);
+        EXPECT_EQ(forms[i]->Visible(), i == 0);
+        EXPECT_EQ(forms[i]->HelpFile(), i < 17 ? "ledra.hlp" : "");
+        if (i < 2) continue;
+        EXPECT_EQ(forms[i]->ClientWidth(), 500);
+        EXPECT_EQ(forms[i]->ClientHeight(), 518);
+        EXPECT_EQ(forms[i]->BorderStyle(), ui::BorderStyle::Single);
+    }
+    EXPECT_EQ(run.App.MainForm(), &run.Planner().f1graph());
+    EXPECT_EQ(run.Planner().f1graph().Caption(), "Graph Page [ JohnSmith ]");
+}
+
+}  // namespace

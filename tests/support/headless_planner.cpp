@@ -1,0 +1,47 @@
+// The headless Planner for tests.
+#include "tests/support/headless_planner.hpp"
+
+#include <gtest/gtest.h>
+
+#include "planner/plan/plan_file.hpp"
+
+namespace test_support {
+
+namespace {
+
+void FailTest(const std::string& message) { ADD_FAILURE() << message; }
+
+}  // namespace
+
+HeadlessPlanner::HeadlessPlanner(TestMachine& machine, HeadlessOptions options)
+    : Messages(App, FailTest),
+      Dialogs(App, FailTest),
+      Screen(options.ScreenWidth, options.ScreenHeight),
+      machine_(machine),
+      options_(std::move(options)) {}
+
+HeadlessPlanner::HeadlessPlanner()
+    : Messages(App, FailTest),
+      Dialogs(App, FailTest),
+      Screen(HeadlessOptions{}.ScreenWidth, HeadlessOptions{}.ScreenHeight),
+      ownMachine_(std::make_unique<TestMachine>()),
+      machine_(*ownMachine_) {
+    Start();
+}
+
+// The Planner goes before the application that holds its windows.
+HeadlessPlanner::~HeadlessPlanner() = default;
+
+void HeadlessPlanner::Start() {
+    planner_ = std::make_unique<pages::Planner>(pages::PlannerServices{
+        App, Screen, Help, Shell, machine_.ProgramFile(), options_.Arguments});
+    App.ShowMainForm();
+}
+
+bool HeadlessPlanner::LoadPlan(const std::string& path) {
+    return plan::LoadPlan(planner_->Plan, planner_->Working, planner_->HomeEditSlots, path);
+}
+
+void HeadlessPlanner::Recalculate() { planner_->Recalculate(); }
+
+}  // namespace test_support

@@ -1,0 +1,60 @@
+// Temporary machines for tests.
+#include "tests/support/test_machine.hpp"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "planner/plan/default_plan.hpp"
+#include "planner/plan/plan_file.hpp"
+
+namespace test_support {
+
+TestMachine::TestMachine() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrova-machine-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root_ = pattern + "/";
+    for (const char* folder : {"home", "config", "data", "program", "other"}) {
+        std::filesystem::create_directory(root_ + folder);
+    }
+    const std::pair<const char*, std::string> variables[] = {
+        {"HOME", root_ + "home"},
+        {"XDG_CONFIG_HOME", root_ + "config"},
+        {"XDG_DATA_HOME", root_ + "data"},
+    };
+    for (const auto& [name, value] : variables) {
+        const char* old = std::getenv(name);
+        savedEnvironment_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+}
+
+TestMachine::~TestMachine() {
+    for (const auto& [name, value] : savedEnvironment_) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::string TestMachine::WritePlan(const std::string& folder, const std::string& name,
+                                   plan::Plan plan) const {
+    const std::string path = folder + name;
+    plan::SavePlan(plan, path, os::Sync::NoFlush);
+    return path;
+}
+
+plan::Plan MarkedPlan(const std::string& name1) {
+    plan::Plan plan = plan::InitialPlan();
+    plan.Name1 = name1;
+    return plan;
+}
+
+}  // namespace test_support
