@@ -1,0 +1,82 @@
+// Recalculate on each sample plan, and on one stretched to 76 years; counts heap allocations.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "planner/engine/driver.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "platform/ui/application.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/ui/text_controls.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The pages the refresh writes into, as the Planner wires them.
+struct Pages {
+    Pages() {
+        for (std::size_t n = 0; n < fields.expenseEdits.size(); ++n) {
+            fields.expenseEdits[n] = &expensePage.Add<ui::Edit>("Edit" + std::to_string(n + 1));
+        }
+        fields.expensePage = &expensePage;
+        fields.taxTotal = &taxesPage.Add<ui::Edit>("Edit9");
+        fields.assetNetWorth = &taxesPage.Add<ui::Edit>("Edit8");
+    }
+    ui::Application app;
+    ui::Form& expensePage = app.CreateForm<ui::Form>("f4expense", "Tf4expense");
+    ui::Form& taxesPage = app.CreateForm<ui::Form>("f7tax", "Tf7tax");
+    engine::SummaryFields fields;
+};
+
+void RunRecalculate(benchmark::State& state, const std::string& name, int age1) {
+    const char* source = std::getenv("KESTROVA_SOURCE_DIR");
+    const std::string path = std::string(source != nullptr ? source : ".") + "/dist/" + name;
+    Pages pages;
+    plan::Plan plan;
+    plan::Forecast forecast;
+    plan::EngineWorking working;
+    plan::HomeEditSlots slots;
+    if (!plan::LoadPlan(plan, working, slots, path)) {
+        state.SkipWithError(("no sample plan " + path).c_str());
+        return;
+    }
+    if (age1 != 0) {
+        plan.Age1 = age1;
+        plan.EmploymentAge1 = age1;
+    }
+    engine::EngineContext context{plan, forecast, working, pages.fields};
+    engine::Recalculate(context);  // the first run renews the derived values and page texts
+    const long before = allocations.load();
+    engine::Recalculate(context);
+    const long perRun = allocations.load() - before;
+    for (auto _ : state) {
+        engine::Recalculate(context);
+        benchmark::DoNotOptimize(forecast);
+    }
+    state.counters["years"] = 91 - plan.Age1;
+    state.counters["allocs_per_run"] = static_cast<double>(perRun);
+}
+
+BENCHMARK_CAPTURE(RunRecalculate, Double, std::string("Double.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Lower, std::string("Lower.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Higher, std::string("Higher.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Married, std::string("Married.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Single1, std::string("Single1.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Single2, std::string("Single2.plan"), 0);
+BENCHMARK_CAPTURE(RunRecalculate, Double_76_years, std::string("Double.plan"), 15);
+
+}  // namespace

@@ -1,0 +1,15 @@
+// The home of a forecast year after the first: value, property tax, mortgage and rent.
+#pragma once
+
+#include "planner/engine/engine_context.hpp"
+#include "platform/rtl/types.hpp"
+
+namespace engine {
+
+// Year i >= 2 by HomeStatus; needs year i - 1 complete and its draws set.
+void ProjectHome(EngineContext& context, rtl::Int64 year);
+
+// One year of an owned home: borrowing against it, amortisation, tax and value.
+void ProjectOwnedHome(EngineContext& context, rtl::Int64 year);
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+// The forecast driver: how many years a run fills, year 1 from the plan, faults, repeat runs.
+#include "planner/engine/driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include "planner/engine/factors.hpp"
+#include "planner/plan/default_plan.hpp"
+#include "platform/rtl/exceptions.hpp"
+#include "platform/rtl/rounding.hpp"
+#include "tests/engine/engine_fixture.hpp"
+
+namespace {
+
+using engine_test::EngineFixture;
+
+// Person 1 earns from the current age to 65 and draws Social Security from 67; renting.
+void Household(plan::Plan& p) {
+    p = plan::InitialPlan();
+    p.EmploymentAge1 = p.Age1;
+    p.RetirementAge1 = 65;
+    p.Salary1 = 50000;
+    p.TaxDeferredContribution1 = 3000;
+    p.SocialSecurityAge1 = 67;
+    p.SocialSecurity1 = 15000;
+    p.TaxableBalance = 20000;
+    p.TaxDeferredBalance = 40000;
+    p.FederalTax1 = 4000;
+    p.AnnualRent = 12000;
+    p.FoodTotal = 8000;
+}
+
+bool Filled(const plan::ForecastYear& y) { return y.Income != 0 && y.Expenses != 0; }
+
+TEST(Recalculate, FillsTheYearsUntilPersonOneIs90) {
+    for (const int age : {15, 30, 89, 90}) {
+        EngineFixture f;
+        Household(f.plan);
+        f.plan.Age1 = age;
+        f.plan.EmploymentAge1 = age;
+        engine::Recalculate(f.context);
+        const int last = 91 - age;
+        for (int i = 1; i <= plan::Forecast::Size; ++i) {
+            if (i <= last) {
+                EXPECT_TRUE(Filled(f.forecast[i])) << "age " << age << ", year " << i;
+            } else {
+                EXPECT_EQ(f.forecast[i], plan::ForecastYear{}) << "age " << age << ", year " << i;
+            }
+        }
+        // The need of the last year is never funded.
+        const plan::ForecastYear& end = f.forecast[last];
+        EXPECT_EQ(end.TaxableDraw, 0);
+        EXPECT_EQ(end.UnfundedShortfall, 0);
+        EXPECT_FALSE(f.working.TaxDeferredExhausted);
+    }
+}
+
+TEST(Recalculate, SecondRunGivesTheSameResult) {
+    EngineFixture f;
+    Household(f.plan);
+    f.plan.MortgageRate = 0;  // raised to 0.0001 by the first run
+    f.plan.HomeStatus = 2;
+    f.plan.HomeValue = 250000;
+    f.plan.MortgageBalance = 150000;
+    f.plan.MortgageYears = 25;
+    engine::Recalculate(f.context);
+    const plan::Plan plan = f.plan;
+    const plan::Forecast forecast = f.forecast;
+    EXPECT_EQ(f.plan.MortgageRate, 0.0001L);
+    engine::Recalculate(f.context);
+    EXPECT_EQ(f.plan, plan);
+    EXPECT_EQ(f.forecast, forecast);
+}
+
+TEST(Recalculate, StartsCleanAfterARunThatLeftTheExhaustedFlag) {
+    EngineFixture clean;
+    Household(clean.plan);
+    engine::Recalculate(clean.context);
+    EngineFixture f;
+    Household(f.plan);
+    f.working.TaxDeferredExhausted = true;
+    engine::Recalculate(f.context);
+    EXPECT_EQ(f.forecast, clean.forecast);
+    EXPECT_GT(f.forecast[2].TaxDeferred, 0);
+}
+
+TEST(Recalculate, ExhaustedSavingsHoldNoBalanceButTheirDrawIsIncome) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    Household(p);
+    p.Age1 = 65;
+    p.EmploymentAge1 = 0;
+    p.RetirementAge1 = 0;
+    p.SocialSecurity1 = 0;
+    p.TaxableBalance = 0;
+    p.TaxDeferredBalance = 30000;
+    p.FoodTotal = 50000;
+    engine::Recalculate(f.context);
+    EXPECT_EQ(f.forecast[1].TaxDeferredDraw, 30000);
+    EXPECT_EQ(f.forecast[2].Distribution, 30000);
+    EXPECT_EQ(f.forecast[2].Income, 30000);
+    for (int i = 2; i <= 26; ++i) EXPECT_EQ(f.forecast[i].TaxDeferred, 0) << "year " << i;
+    EXPECT_FALSE(f.working.TaxDeferredExhausted);
+}
+
+// What year i added to the tax-deferred balance beyond its growth and distribution.
+rtl::Int64 Contribution(const EngineFixture& f, int i) {
+    const engine::Ext grown =
+        engine::TaxDeferredGrowthFactor(f.plan) * f.forecast[i - 1].TaxDeferred;
+    return f.forecast[i].TaxDeferred - rtl::RoundHalfEven(grown) + f.forecast[i].Distribution;
+}
+
+TEST(Recalculate, ContributionsFollowLastYearsSalaryWhileBelowRetirementAge) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    Household(p);
+    p.Age1 = 60;
+    p.EmploymentAge1 = 60;
+    p.RetirementAge1 = 62;
+    p.TaxDeferredBalance = 0;
+    p.TaxableBalance = 2000000;  // no draws from the savings
+    engine::Recalculate(f.context);
+    EXPECT_EQ(Contribution(f, 2), 3000) << "from year 1's salary factor";
+    EXPECT_EQ(Contribution(f, 3), 0) << "person 1 is 62 in year 3";
+}
+
+TEST(Recalculate, PersonTwoContributesByOwnAge) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    Household(p);
+    p.Age1 = 40;
+    p.TaxDeferredContribution1 = 0;
+    p.TaxableBalance = 2000000;
+    p.Age2 = 30;
+    p.EmploymentAge2 = 30;
+    p.RetirementAge2 = 65;
+    p.Salary2 = 20000;
+    p.TaxDeferredContribution2 = 1000;
+    engine::Recalculate(f.context);
+    for (int i = 2; i <= 35; ++i) {
+        EXPECT_EQ(Contribution(f, i), rtl::RoundHalfEven(engine::SalaryFactor2(p, i - 1) * 1000))
+            << "year " << i;
+    }
+    EXPECT_EQ(Contribution(f, 36), 0) << "person 2 is 65 in year 36";
+}
+
+TEST(ForecastFirstYear, DistributionFromTheBalanceItself) {
+    struct Case {
+        int age;
+        rtl::Int64 year1;
+    };
+    for (const auto& [age, year1] : {Case{70, 0}, Case{75, 4545}}) {
+        EngineFixture f;
+        Household(f.plan);
+        f.plan.Age1 = age;
+        f.plan.EmploymentAge1 = 0;
+        f.plan.RetirementAge1 = 0;
+        f.plan.TaxDeferredBalance = 100000;
+        f.plan.TaxableBalance = 1000000;
+        engine::Recalculate(f.context);
+        EXPECT_EQ(f.forecast[1].TaxDeferred, 100000);
+        EXPECT_EQ(f.forecast[1].Distribution, year1) << "age " << age;
+        if (age == 70) {
+            EXPECT_EQ(f.forecast[2].Distribution, 3906) << "100000 / 25.6";
+        }
+    }
+}
+
+TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    Household(p);
+    p.MortgageRate = 6.0L;
+    p.CurrentDebt = 5000;
+    p.DebtYears = 0;
+    p.StudentEndYear2 = p.CalendarYear;  // no years to pay: the whole debt now
+    p.StudentDebt2 = 8000;
+    p.HomeStatus = 3;
+    p.CarCost1 = 20000;  // due now although never had
+    p.CarCost2 = 15000;  // no years had: not a car
+    p.CarCost3 = 9000;
+    p.CarYearsHad3 = 5;
+    engine::Recalculate(f.context);
+    const plan::ForecastYear& y = f.forecast[1];
+    EXPECT_EQ(y.OtherDebt, 13000);
+    EXPECT_EQ(y.DebtPayments, 8000) << "no consumer payment with 0 years left";
+    EXPECT_EQ(f.plan.DebtPayment, 5000) << "while the summary shows the whole debt";
+    EXPECT_EQ(y.Property, 0);
+    EXPECT_EQ(y.Expenses, y.DebtPayments + y.IncomeTaxes + 12000 + 20000 + 9000 + 8000);
+    p.DebtYears = 5;
+    engine::Recalculate(f.context);
+    EXPECT_EQ(f.forecast[1].DebtPayments,
+              8000 + rtl::RoundHalfEven(engine::PaymentFactor(p, 5) * 5000));
+}
+
+TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
+    EngineFixture f;
+    Household(f.plan);
+    f.plan.HomeStatus = 4;
+    f.plan.HomeValue = 300000;
+    f.plan.HomeTax = 3500;
+    f.plan.MortgageBalance = 40000;
+    f.plan.MortgageYears = 0;
+    engine::Recalculate(f.context);
+    const plan::ForecastYear& y = f.forecast[1];
+    EXPECT_EQ(y.MortgagePayment, 40000);
+    EXPECT_EQ(y.Mortgage, 40000);
+    EXPECT_EQ(y.HomeEquity, 260000);
+    EXPECT_EQ(y.PropertyTax, 3500);
+    EXPECT_EQ(f.working.RentCost, 0);
+}
+
+TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
+    EngineFixture f;
+    Household(f.plan);
+    f.plan.MedicalTotal = -500;  // only a plan file can hold this
+    engine::Recalculate(f.context);
+    ASSERT_EQ(f.messages.boxes.size(), 1u);
+    EXPECT_EQ(f.messages.boxes[0].Text, "Data entry error please correct.");
+    EXPECT_TRUE(Filled(f.forecast[61]));
+}
+
+struct Fault {
+    const char* name;
+    void (*change)(plan::Plan&);
+    const char* message;
+    int failingYear;
+};
+
+TEST(Recalculate, FaultEndsTheRunWhereItHappened) {
+    const Fault faults[] = {
+        {"mortgage rate too small for extended precision",
+         [](plan::Plan& p) {
+             p.MortgageRate = 1e-20L;
+             p.HomeStatus = 2;
+             p.HomeValue = 200000;
+             p.MortgageBalance = 100000;
+             p.MortgageYears = 20;
+         },
+         "Floating point division by zero", 1},
+        {"inflation of -100 with a pension begun",
+         [](plan::Plan& p) {
+             p.InflationRate = -100.0L;
+             p.PensionAge1 = 25;
+             p.Pension1 = 1000;
+         },
+         "Floating point division by zero", 1},
+        {"a return of 1000 %", [](plan::Plan& p) { p.TaxDeferredReturn = 1000.0L; },
+         "Invalid floating point operation", 15},
+    };
+    for (const Fault& fault : faults) {
+        EngineFixture f;
+        Household(f.plan);
+        fault.change(f.plan);
+        EXPECT_FALSE(f.app.RunGuarded([&] { engine::Recalculate(f.context); })) << fault.name;
+        ASSERT_EQ(f.messages.boxes.size(), 1u) << fault.name;
+        EXPECT_EQ(f.messages.boxes[0].Text, fault.message) << fault.name;
+        // Records before the failing one are complete, the ones after it untouched.
+        for (int i = 1; i < fault.failingYear; ++i) {
+            EXPECT_TRUE(Filled(f.forecast[i])) << fault.name << ", year " << i;
+        }
+        EXPECT_EQ(f.forecast[fault.failingYear].Expenses, 0) << fault.name;
+        for (int i = fault.failingYear + 1; i <= plan::Forecast::Size; ++i) {
+            EXPECT_EQ(f.forecast[i], plan::ForecastYear{}) << fault.name << ", year " << i;
+        }
+    }
+}
+
+TEST(Recalculate, FaultInTheFirstYearKeepsWhatItHadFilled) {
+    EngineFixture f;
+    Household(f.plan);
+    f.plan.MortgageRate = 1e-20L;
+    f.plan.HomeStatus = 2;
+    f.plan.HomeValue = 200000;
+    f.plan.MortgageBalance = 100000;
+    f.plan.MortgageYears = 20;
+    EXPECT_THROW(engine::Recalculate(f.context), rtl::EZeroDivide);
+    const plan::ForecastYear& y = f.forecast[1];
+    EXPECT_EQ(y.TaxDeferred, 40000);
+    EXPECT_EQ(y.Salaries, 50000);
+    EXPECT_EQ(y.Mortgage, 100000);
+    EXPECT_EQ(y.MortgagePayment, 0);
+    EXPECT_EQ(y.Expenses, 0);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// Shortfall funding by source and age, home purchase and sale in the need, debts and student loans.
+#include "planner/engine/funding.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/engine_fixture.hpp"
+
+namespace {
+
+using engine_test::EngineFixture;
+
+struct Draws {
+    rtl::Int64 taxable, taxDeferred, homeEquity, unfunded;
+    bool exhausted;
+    bool operator==(const Draws&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Draws& d) {
+    return out << "{taxable " << d.taxable << ", tax-deferred " << d.taxDeferred << ", home "
+               << d.homeEquity << ", unfunded " << d.unfunded << ", exhausted " << d.exhausted
+               << "}";
+}
+
+struct FundingCase {
+    const char* name;
+    int age1;
+    int homeStatus;
+    rtl::Int64 need;  // expenses less income of year 2
+    rtl::Int64 taxable, taxDeferred, property, mortgage;
+    Draws expected;
+};
+
+// Year k = 2; year 1 drew 1000 from tax-deferred savings, which adds to the need.
+Draws Fund(const FundingCase& c) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    p.InflationRate = 2.5L;
+    p.RealEstateGrowth = 1.5L;
+    p.Age1 = c.age1;
+    p.HomeStatus = c.homeStatus;
+    p.YearsToMove = 10;
+    f.forecast[1].TaxDeferredDraw = 1000;
+    f.forecast[1].TaxDeferred = 212000;  // a minimum distribution of 10000 at 76
+    plan::ForecastYear& y = f.forecast[2];
+    y.Income = 50000;
+    y.Expenses = 50000 + c.need - 1000;
+    y.Taxable = c.taxable;
+    y.TaxDeferred = c.taxDeferred;
+    y.Property = c.property;
+    f.working.MortgagePrincipal = c.mortgage;
+    engine::FundShortfall(f.context, 2);
+    return {y.TaxableDraw, y.TaxDeferredDraw, y.HomeEquityDraw, y.UnfundedShortfall,
+            f.working.TaxDeferredExhausted};
+}
+
+TEST(FundShortfall, BySourceAndAge) {
+    const FundingCase cases[] = {
+        {"surplus", 40, 1, -10000, 5000, 0, 0, 0, {-10000, 0, 0, 0, false}},
+        {"taxable covers it", 40, 1, 5000, 10000, 90000, 0, 0, {5000, 0, 0, 0, false}},
+        {"under 60, no home", 40, 1, 30000, 10000, 90000, 0, 0, {10000, 0, 0, 20000, false}},
+        {"from 60, tax-deferred", 60, 1, 30000, 10000, 90000, 0, 0, {10000, 20000, 0, 0, false}},
+        {"from 60, tax-deferred runs out",
+         60,
+         1,
+         30000,
+         10000,
+         15000,
+         0,
+         0,
+         {10000, 15000, 0, 5000, true}},
+        // 10000 + 15000 > 22000: all 22000 are drawn and the shortfall goes negative.
+        {"room for the distribution",
+         75,
+         1,
+         25000,
+         10000,
+         22000,
+         0,
+         0,
+         {10000, 22000, 0, -7000, true}},
+        {"under 60, home equity",
+         40,
+         2,
+         30000,
+         10000,
+         90000,
+         200000,
+         100000,
+         {10000, 0, 20000, 0, false}},
+        {"under 60, equity runs out",
+         40,
+         2,
+         80000,
+         10000,
+         90000,
+         200000,
+         100000,
+         {10000, 0, 50000, 20000, false}},
+        {"under 60, mortgage above 75 %",
+         40,
+         2,
+         30000,
+         10000,
+         90000,
+         200000,
+         180000,
+         {10000, 0, -30000, 50000, false}},
+        {"from 60, tax-deferred before the home",
+         60,
+         2,
+         30000,
+         10000,
+         90000,
+         200000,
+         100000,
+         {10000, 20000, 0, 0, false}},
+        {"from 60, then the home",
+         60,
+         2,
+         30000,
+         10000,
+         5000,
+         200000,
+         100000,
+         {10000, 5000, 15000, 0, true}},
+        {"from 60, then unfunded",
+         60,
+         2,
+         80000,
+         10000,
+         5000,
+         200000,
+         100000,
+         {10000, 5000, 50000, 15000, true}},
+        {"buying later, no home yet",
+         40,
+         3,
+         30000,
+         10000,
+         90000,
+         200000,
+         0,
+         {10000, 0, 0, 20000, false}},
+        {"selling later, home still owned",
+         40,
+         5,
+         30000,
+         10000,
+         90000,
+         200000,
+         0,
+         {10000, 0, 20000, 0, false}},
+    };
+    for (const FundingCase& c : cases) EXPECT_EQ(Fund(c), c.expected) << c.name;
+}
+
+struct MoveYear {
+    int status;
+    rtl::Money newHomePrice, homeValue;
+    rtl::Int64 taxableDraw;
+};
+
+TEST(FundShortfall, HomePurchaseAndSaleEnterTheMoveYearsNeed) {
+    // Down payment R(1.04^2 x 300000 - 1.025^2 x 240000) = 72330; the old home sells for
+    // R(200000 x 0.94 - 50000) = 138000.
+    const MoveYear cases[] = {
+        {3, 300000, 0, 10000 + 72330},
+        {3, 0, 0, 10000},
+        {4, 300000, 1, 10000 - 138000 + 72330},
+        {4, 0, 1, 10000},  // no new price: neither sale nor down payment
+        {5, 0, 1, 10000 - 138000},
+        {5, 0, 0, 10000},  // no home value: no proceeds
+    };
+    for (const MoveYear& c : cases) {
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        p.InflationRate = 2.5L;
+        p.RealEstateGrowth = 1.5L;
+        p.Age1 = 40;
+        p.HomeStatus = c.status;
+        p.YearsToMove = 2;
+        p.NewHomePrice = c.newHomePrice;
+        p.NewMortgage = 240000;
+        p.HomeValue = c.homeValue;
+        plan::ForecastYear& y = f.forecast[2];
+        y.Expenses = 60000;
+        y.Income = 50000;
+        y.Taxable = 100000;
+        y.Property = 200000;
+        f.working.MortgagePrincipal = 50000;
+        engine::FundShortfall(f.context, 2);
+        EXPECT_EQ(y.TaxableDraw, c.taxableDraw)
+            << "status " << c.status << ", new price " << c.newHomePrice;
+        EXPECT_EQ(y.UnfundedShortfall, 0);
+    }
+}
+
+TEST(ForecastOtherDebt, ConsumerDebtRunsDownAndClearsWithOneYearLeft) {
+    EngineFixture f;
+    f.plan.MortgageRate = 6.0L;
+    f.forecast[1].ConsumerDebt = 5000;
+    f.forecast[1].ConsumerDebtYears = 3;
+    struct Year {
+        rtl::Int64 payment, debt, years;
+    };
+    const Year expected[] = {{1871, 3429, 2}, {1870, 1765, 1}, {0, 0, 0}, {0, 0, 0}};
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_EQ(engine::ForecastOtherDebt(f.context, i), expected[i - 2].debt) << "year " << i;
+        EXPECT_EQ(f.forecast[i].DebtPayments, expected[i - 2].payment) << "year " << i;
+        EXPECT_EQ(f.forecast[i].ConsumerDebtYears, expected[i - 2].years) << "year " << i;
+    }
+}
+
+TEST(ForecastOtherDebt, NewShortfallPaysInterestOnlyAndRaisesTheTerm) {
+    EngineFixture f;
+    f.plan.MortgageRate = 6.0L;
+    plan::ForecastYear& prev = f.forecast[1];
+    prev.ConsumerDebt = 3000;
+    prev.ConsumerDebtYears = 3;
+    prev.UnfundedShortfall = 2000;
+    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 2), 5000);
+    EXPECT_EQ(prev.ConsumerDebtYears, 10) << "the year before is raised to 10";
+    EXPECT_EQ(f.forecast[2].ConsumerDebtYears, 10);
+    EXPECT_EQ(f.forecast[2].DebtPayments, 300);
+    // A negative balance earns no interest.
+    EngineFixture g;
+    g.plan.MortgageRate = 6.0L;
+    g.forecast[1].ConsumerDebt = -2000;
+    g.forecast[1].ConsumerDebtYears = 5;
+    g.forecast[1].UnfundedShortfall = 1000;
+    EXPECT_EQ(engine::ForecastOtherDebt(g.context, 2), -1000);
+    EXPECT_EQ(g.forecast[2].DebtPayments, 0);
+}
+
+TEST(ForecastOtherDebt, StudentLoanFromTheEndYear) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    p.MortgageRate = 6.0L;
+    p.CalendarYear = 2010;
+    p.StudentEndYear2 = 2011;
+    p.StudentDebt2 = 1000;
+    p.StudentDebtYears2 = 2;
+    p.StudentEndYear3 = 2011;  // no years to pay: shown once, never paid
+    p.StudentDebt3 = 700;
+    p.StudentEndYear1 = 2030;
+    // Completion year: the first payment is charged and the whole debt shown.
+    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 2), 1700);
+    EXPECT_EQ(f.forecast[2].DebtPayments, 545);
+    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 3), 1000 + 60 - 545);
+    EXPECT_EQ(f.forecast[3].DebtPayments, 545);
+    EXPECT_EQ(f.working.StudentLoan3, 0);
+    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 4), 0);
+    EXPECT_EQ(f.forecast[4].DebtPayments, 0);
+    // A balance that falls below 20 becomes 0; the payments go on while the years last.
+    f.working.StudentLoan2 = 520;
+    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 3), 0);  // 520 + 31 - 545 = 6
+    EXPECT_EQ(f.forecast[3].DebtPayments, 545);
+}
+
+}  // namespace

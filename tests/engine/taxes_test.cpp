@@ -1,0 +1,166 @@
+// Payroll taxes, taxable benefits and the income taxes of a forecast year under each status.
+#include "planner/engine/taxes.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plan::Plan;
+
+Plan CalendarYear2007() {
+    Plan p;
+    p.CalendarYear = 2007;  // two years of inflation since the 2005 dollar amounts
+    p.InflationRate = 2.5L;
+    p.TaxableReturn = 1.5L;
+    p.MortgageRate = 6.0L;
+    p.SalaryGrowth1 = 1.0L;
+    p.SalaryGrowth2 = 1.0L;
+    return p;
+}
+
+TEST(SocialSecurityTax, WageBaseFollowsCalendarYear) {
+    const Plan p = CalendarYear2007();  // base 90000 x 1.050625 = 94556.25
+    const std::pair<rtl::Int64, rtl::Int64> cases[] = {
+        {50000, 3100}, {94556, 5862}, {94557, 5862}, {200000, 5862}, {0, 0}};
+    for (const auto& [salary, expected] : cases) {
+        EXPECT_EQ(engine::SocialSecurityTax(p, salary), expected) << "salary " << salary;
+    }
+    Plan noInflation = p;
+    noInflation.InflationRate = -1.0L;
+    EXPECT_EQ(engine::SocialSecurityTax(noInflation, 90000), 5580);
+    EXPECT_EQ(engine::SocialSecurityTax(noInflation, 89999), 5580);  // 5579.938
+}
+
+TEST(MedicareTax, RoundsHalfToEven) {
+    // 1000 x 0.0145 is exactly 14.5 in extended precision.
+    const std::pair<rtl::Int64, rtl::Int64> cases[] = {{10000, 145}, {1000, 14}, {3000, 44}};
+    for (const auto& [salary, expected] : cases) {
+        EXPECT_EQ(engine::MedicareTax(salary), expected) << "salary " << salary;
+    }
+}
+
+TEST(TaxableSocialSecurity, HeldBetweenZeroAndEightyFivePercent) {
+    struct Case {
+        int filingStatus;
+        rtl::Int64 other, benefits, expected;
+    };
+    const Case cases[] = {
+        {1, 30000, 0, 0},          // no benefits
+        {1, 30000, 20000, 7500},   // 15000 + 5000 - 12500
+        {1, 10000, 8000, 0},       // below the base
+        {1, 90000, 20000, 17000},  // 85 % of the benefits
+        {2, 30000, 20000, 4000},   // the joint base of 32000
+        {3, 30000, 20000, 7500},
+    };
+    for (const Case& c : cases) {
+        Plan p;
+        p.FilingStatus = c.filingStatus;
+        EXPECT_EQ(engine::TaxableSocialSecurity(p, c.other, c.benefits, 1.0L), c.expected)
+            << "status " << c.filingStatus << " other " << c.other << " benefits " << c.benefits;
+    }
+}
+
+// Year 3 of a household; year 2 drew 2000 from tax-deferred savings.
+struct TaxYear {
+    Plan plan;
+    plan::Forecast forecast;
+};
+
+TaxYear Working() {
+    TaxYear t{CalendarYear2007(), {}};
+    Plan& p = t.plan;
+    p.Age1 = 45;
+    p.EmploymentAge1 = 45;
+    p.RetirementAge1 = 65;
+    p.Salary1 = 60000;
+    p.SocialSecurityAge1 = 67;
+    p.SocialSecurity1 = 20000;
+    p.Age2 = 43;
+    p.EmploymentAge2 = 43;
+    p.RetirementAge2 = 65;
+    p.Salary2 = 30000;
+    p.SocialSecurityAge2 = 67;
+    p.SocialSecurity2 = 15000;
+    p.FederalTax1 = 8000;
+    p.StateTax1 = 2000;
+    p.FederalTax2 = 3000;
+    p.StateTax2 = 600;
+    t.forecast[2].TaxDeferredDraw = 2000;
+    t.forecast[3].Taxable = 50000;
+    t.forecast[3].Mortgage = 150000;
+    t.forecast[3].PropertyTax = 3000;
+    return t;
+}
+
+TaxYear Retired() {
+    TaxYear t{CalendarYear2007(), {}};
+    Plan& p = t.plan;
+    p.Age1 = 68;
+    p.PensionAge1 = 65;
+    p.Pension1 = 18000;
+    p.PensionCola1 = 1.0L;
+    p.SocialSecurityAge1 = 62;
+    p.SocialSecurity1 = 22000;
+    p.Age2 = 66;
+    p.PensionAge2 = 70;
+    p.SocialSecurityAge2 = 66;
+    p.SocialSecurity2 = 12000;
+    p.FederalTax1 = 2500;
+    p.StateTax1 = 500;
+    p.StateTax2 = 400;  // no federal tax: no state tax in the forecast
+    t.forecast[2].TaxDeferredDraw = 6000;
+    t.forecast[3].Taxable = 300000;
+    t.forecast[3].PropertyTax = 4000;
+    return t;
+}
+
+TEST(ForecastIncomeTaxes, ByFilingStatus) {
+    struct Case {
+        const char* household;
+        TaxYear (*make)();
+        int filingStatus;
+        rtl::Int64 expected;
+    };
+    // Worked through the steps with an independent 80-bit model of the arithmetic.
+    const Case cases[] = {
+        {"working", Working, 1, 15891}, {"working", Working, 2, 24395},
+        {"working", Working, 3, 22560}, {"working", Working, 4, 22560},
+        {"working", Working, 0, 22560}, {"working", Working, 7, 22560},
+        {"retired", Retired, 1, 3721},  {"retired", Retired, 2, 3697},
+        {"retired", Retired, 3, 3721},
+    };
+    for (const Case& c : cases) {
+        TaxYear t = c.make();
+        t.plan.FilingStatus = c.filingStatus;
+        EXPECT_EQ(engine::ForecastIncomeTaxes(t.plan, t.forecast, 3), c.expected)
+            << c.household << ", status " << c.filingStatus;
+    }
+}
+
+TEST(ForecastIncomeTaxes, FederalTaxCappedAtHighestRate) {
+    TaxYear t = Working();
+    t.plan.FilingStatus = 1;
+    t.plan.Salary1 = 5000000;
+    EXPECT_EQ(engine::ForecastIncomeTaxes(t.plan, t.forecast, 3), 2420959);
+}
+
+TEST(ForecastIncomeTaxes, ItemizedDeductionGoesToLargerIncome) {
+    // Swapping the persons' incomes moves the mortgage deduction with the larger one, so the
+    // household's tax stays the same when the state ratios are equal.
+    TaxYear t = Working();
+    t.plan.FilingStatus = 3;
+    t.plan.StateTax2 = 750;  // ratio 1.25 like person 1's
+    const rtl::Int64 before = engine::ForecastIncomeTaxes(t.plan, t.forecast, 3);
+    std::swap(t.plan.Salary1, t.plan.Salary2);
+    std::swap(t.plan.Age1, t.plan.Age2);
+    std::swap(t.plan.EmploymentAge1, t.plan.EmploymentAge2);
+    EXPECT_EQ(engine::ForecastIncomeTaxes(t.plan, t.forecast, 3), before);
+    // A deduction no larger than the standard one changes nothing.
+    t.forecast[3].Mortgage = 0;
+    t.forecast[3].PropertyTax = 0;
+    const rtl::Int64 standard = engine::ForecastIncomeTaxes(t.plan, t.forecast, 3);
+    t.forecast[3].PropertyTax = 6000;  // below 5900 x 1.025^4
+    EXPECT_EQ(engine::ForecastIncomeTaxes(t.plan, t.forecast, 3), standard);
+}
+
+}  // namespace
