@@ -1,0 +1,71 @@
+// The Qt backend's entry point: the QApplication, the services, and a real window per form.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/printer.hpp"
+#include "platform/os/help_viewer.hpp"
+#include "platform/os/screen_metrics.hpp"
+#include "platform/os/shell.hpp"
+#include "platform/qt/control_binding.hpp"
+#include "platform/ui/application.hpp"
+
+class QApplication;
+class QWidget;
+
+namespace qtui {
+
+class DesktopShell;
+class ModelBinder;
+class QtDialogService;
+class QtHelpViewer;
+class QtMessageService;
+class QtScreenMetrics;
+
+// Make the backend before the application and let it outlive it: the application tells the
+// backend when its forms go, and the backend never touches an application that has gone.
+class Backend {
+  public:
+    // Creates the QApplication; the program does not quit when its last window closes.
+    Backend(int& argc, char** argv);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Installs the Qt message service and dialogs into app, shows the help key's topics in
+    // Help() unless the program set its own, and binds every form the application has and
+    // every form created later to a real window.
+    void Attach(ui::Application& app);
+    // Binds control kinds of other modules; factories are asked in the order added, before the
+    // model's own kinds. Add them before Attach.
+    void AddControlKind(BindingFactory factory);
+
+    os::ScreenMetrics& Screen();  // from the primary QScreen (size, menu bar height)
+    os::HelpViewer& Help();       // our help window
+    os::Shell& Shell();           // "open" through QDesktopServices, never a command line
+    // The printer the print dialog sets up and the program prints on.
+    gfx::Printer& Printer();
+
+    // The event loop; ends when the model terminates the application.
+    int Exec();
+    // Renders the form's window (menu bar and client area) to a PNG file; works offscreen and
+    // for a hidden form. False when the form has no window or the file cannot be written.
+    bool SaveScreenshot(ui::Form& form, const std::string& pngPath);
+    // The window that shows a form, or none.
+    QWidget* WindowOf(const ui::Form& form) const;
+
+  private:
+    std::unique_ptr<QApplication> qapp_;
+    std::unique_ptr<QtScreenMetrics> screen_;
+    std::unique_ptr<QtHelpViewer> help_;
+    std::unique_ptr<DesktopShell> shell_;
+    std::unique_ptr<QtMessageService> messages_;
+    std::unique_ptr<QtDialogService> dialogs_;
+    std::vector<BindingFactory> factories_;
+    std::unique_ptr<ModelBinder> binder_;
+    ui::Application* app_ = nullptr;
+};
+
+}  // namespace qtui

@@ -1,0 +1,380 @@
+// The generic binder: every control kind at its place, both directions of the binding, menus,
+// the close box, activation, the user's resizing and moving, screenshots.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "tests/qt/qt_fixture.hpp"
+
+namespace qttest {
+namespace {
+
+// A page with one control of every kind, laid out like the data pages.
+class EveryKindForm : public ui::Form {
+  public:
+    explicit EveryKindForm(const ui::FormInit& init) : Form(init, "TEveryKind") {
+        fileMenu.Add("N1", "-");
+        SetBorderStyle(ui::BorderStyle::Single);
+        SetBounds(24, 255, 0, 0);
+        SetClientSize(500, 518);
+        SetColor(ui::clYellow);
+
+        label.SetBounds(17, 10, 368, 20);
+        label.SetAutoSize(false);
+        label.SetCaption("Food && Personal");
+        label.SetFont(ui::Font{"MS Sans Serif", -16, ui::FontStyle::Bold | ui::FontStyle::Underline,
+                               ui::clRed});
+        edit.SetBounds(383, 10, 98, 21);
+        edit.SetColor(ui::clAqua);
+        edit.SetFont(ui::Font{"MS Sans Serif", -13, ui::FontStyle::Bold, ui::clBlack});
+        edit.SetTabOrder(0);
+        memo.SetBounds(17, 344, 465, 161);
+        memo.SetScrollBars(ui::ScrollStyle::Vertical);
+        button.SetBounds(17, 40, 328, 25);
+        button.SetCaption("&Update");
+        check.SetBounds(24, 80, 97, 17);
+        check.SetCaption("Second");
+        group.SetBounds(18, 110, 463, 62);
+        group.SetCaption("Federal Income Tax Filing Status");
+        group.SetColor(ui::clMoneyGreen);
+        single.SetBounds(8, 20, 113, 17);
+        joint.SetBounds(128, 20, 113, 17);
+        panel.SetBounds(17, 190, 464, 58);
+        panel.SetCaption("");
+        rent.SetBounds(6, 9, 65, 17);
+        own.SetBounds(80, 9, 65, 17);
+    }
+
+    ui::MainMenu& menu = AddMenu("MainMenu1");
+    ui::MenuItem& fileMenu = menu.Add("File1", "&File");
+    ui::MenuItem& newItem = fileMenu.Add("New1", "&New");
+    ui::MenuItem& planItem = menu.Add("Plan1", "&Plan");  // a command on the menu bar itself
+    ui::MenuItem& dollarsItem = menu.Add("Dollars1", "&Dollars(Inflation Adjusted)");
+    ui::Label& label = Add<ui::Label>("Label1");
+    ui::Edit& edit = Add<ui::Edit>("Edit1");
+    ui::Memo& memo = Add<ui::Memo>("Memo1");
+    ui::Button& button = Add<ui::Button>("Button1");
+    ui::CheckBox& check = Add<ui::CheckBox>("CheckBox1");
+    ui::GroupBox& group = Add<ui::GroupBox>("GroupBox1");
+    ui::RadioButton& single = group.Add<ui::RadioButton>("RadioButton1");
+    ui::RadioButton& joint = group.Add<ui::RadioButton>("RadioButton2");
+    ui::Panel& panel = Add<ui::Panel>("Panel1");
+    ui::RadioButton& rent = panel.Add<ui::RadioButton>("RadioButton3");
+    ui::RadioButton& own = panel.Add<ui::RadioButton>("RadioButton4");
+};
+
+QRect BoundsOf(const ui::Control& control) {
+    return QRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+// Clicks a check box or radio button on its indicator, which every style counts as a hit.
+void ClickIndicator(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(6, widget.height() / 2));
+}
+
+using FormWindowTest = QtBackendTest;
+
+TEST_F(FormWindowTest, EveryControlKindIsItsWidgetAtTheModelsPlace) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    qtui::FormWindow& window = WindowOf(form);
+    QWidget& client = window.ClientArea();
+    QWidget& group = WidgetOf<QGroupBox>(form, "GroupBox1");
+    QWidget& panel = WidgetOf<QFrame>(form, "Panel1");
+
+    struct Row {
+        const ui::Control& control;
+        const char* qtClass;
+        const QWidget& parent;
+    };
+    const std::vector<Row> rows = {
+        {form.label, "QLabel", client},        {form.edit, "QLineEdit", client},
+        {form.memo, "QPlainTextEdit", client}, {form.button, "QPushButton", client},
+        {form.check, "QCheckBox", client},     {form.group, "QGroupBox", client},
+        {form.single, "QRadioButton", group},  {form.joint, "QRadioButton", group},
+        {form.panel, "QFrame", client},        {form.rent, "QRadioButton", panel},
+        {form.own, "QRadioButton", panel},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control.Name());
+        auto& widget = WidgetOf<QWidget>(form, row.control.Name().c_str());
+        EXPECT_STREQ(widget.metaObject()->className(), row.qtClass);
+        EXPECT_EQ(widget.geometry(), BoundsOf(row.control));
+        EXPECT_EQ(widget.parentWidget(), &row.parent);
+        EXPECT_TRUE(widget.isVisible());
+    }
+    // The outer frame is placed at Left/Top; the window holds the menu bar and the client area.
+    EXPECT_EQ(window.pos(), QPoint(24, 255));
+    EXPECT_EQ(window.size(), QSize(500, 20 + 518));
+    EXPECT_EQ(window.findChild<QMenuBar*>()->geometry(), QRect(0, 0, 500, 20));
+    EXPECT_EQ(client.geometry(), QRect(0, 20, 500, 518));
+}
+
+TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    auto& label = WidgetOf<QLabel>(form, "Label1");
+    EXPECT_EQ(label.text(), "Food & Personal");
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(QFontInfo(label.font()).family(),
+              "Liberation Sans");  // installed, not just asked for
+    EXPECT_EQ(label.font().pixelSize(), 16);
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_TRUE(label.font().underline());
+
+    auto& edit = WidgetOf<QLineEdit>(form, "Edit1");
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(edit.font().pixelSize(), 13);
+    EXPECT_EQ(WidgetOf<QGroupBox>(form, "GroupBox1").palette().color(QPalette::Window),
+              QColor(192, 220, 192));
+    EXPECT_EQ(WidgetOf<QPushButton>(form, "Button1").text(), "&Update");
+    EXPECT_EQ(WindowOf(form).ClientArea().palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    // Changes of look after the window exists reach it too.
+    form.edit.SetColor(ui::clLime);
+    form.label.SetCaption("A&&B");
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(label.text(), "A&B");
+}
+
+TEST_F(FormWindowTest, UserActionsReachTheModelAndItsChangesReachTheWidgets) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    int editChanges = 0;
+    form.edit.OnChange = [&] {
+        ++editChanges;
+        // A handler that refuses a letter: the widget must show what the model kept.
+        if (std::string text = form.edit.Text(); text.find('x') != std::string::npos) {
+            std::erase(text, 'x');
+            form.edit.SetText(text);
+        }
+        form.label.SetCaption(form.edit.Text());
+    };
+    auto& edit = WidgetOf<QLineEdit>(form, "Edit1");
+    QTest::keyClicks(&edit, "1x2");
+    EXPECT_EQ(form.edit.Text(), "12");
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_EQ(WidgetOf<QLabel>(form, "Label1").text(), "12");
+    EXPECT_GE(editChanges, 3);
+
+    auto& memo = WidgetOf<QPlainTextEdit>(form, "Memo1");
+    QTest::keyClicks(&memo, "a");
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, "b");
+    EXPECT_EQ(form.memo.Text(), "a\r\nb");
+    form.memo.SetLines({"one", "two"});
+    EXPECT_EQ(memo.toPlainText(), "one\ntwo\n");
+
+    int checkClicks = 0;
+    form.check.OnClick = [&] { ++checkClicks; };
+    auto& check = WidgetOf<QCheckBox>(form, "CheckBox1");
+    ClickIndicator(check);
+    EXPECT_TRUE(form.check.Checked());
+    EXPECT_EQ(checkClicks, 1);
+
+    // Radio buttons form groups by their container; the model unchecks the others.
+    form.single.SetChecked(true);
+    form.rent.SetChecked(true);
+    ClickIndicator(WidgetOf<QRadioButton>(form, "RadioButton2"));
+    EXPECT_TRUE(form.joint.Checked());
+    EXPECT_FALSE(form.single.Checked());
+    EXPECT_FALSE(WidgetOf<QRadioButton>(form, "RadioButton1").isChecked());
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form, "RadioButton3").isChecked());
+    // Clicking the checked one keeps it checked.
+    ClickIndicator(WidgetOf<QRadioButton>(form, "RadioButton2"));
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form, "RadioButton2").isChecked());
+
+    form.button.OnClick = [&] {
+        form.edit.SetText("set by code");
+        form.check.SetEnabled(false);
+        form.label.Hide();
+        form.memo.SetReadOnly(true);
+    };
+    QTest::mouseClick(&WidgetOf<QPushButton>(form, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(edit.text(), "set by code");
+    EXPECT_FALSE(check.isEnabled());
+    EXPECT_FALSE(WidgetOf<QLabel>(form, "Label1").isVisible());
+    EXPECT_TRUE(memo.isReadOnly());
+    ClickIndicator(check);
+    EXPECT_TRUE(form.check.Checked());
+    EXPECT_EQ(checkClicks, 1);
+}
+
+TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    std::vector<std::string> fired;
+    for (ui::MenuItem* item : {&form.newItem, &form.planItem, &form.dollarsItem})
+        item->OnClick = [&fired, item] { fired.push_back(item->Name()); };
+    form.dollarsItem.SetChecked(true);
+
+    QMenuBar& bar = *WindowOf(form).findChild<QMenuBar*>();
+    ASSERT_EQ(bar.actions().size(), 3);
+    QMenu* file = bar.actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 2);
+    EXPECT_EQ(file->actions()[0]->text(), "&New");
+    EXPECT_TRUE(file->actions()[1]->isSeparator());
+
+    file->actions()[0]->trigger();
+    bar.actions()[1]->trigger();
+    QAction* dollars = bar.actions()[2];
+    dollars->trigger();
+    EXPECT_EQ(fired, (std::vector<std::string>{"New1", "Plan1", "Dollars1"}));
+    // Qt's own toggling of a checked action is the model's to decide.
+    EXPECT_TRUE(dollars->isChecked());
+
+    form.dollarsItem.SetChecked(false);
+    form.dollarsItem.SetCaption("&Dollars(Current 2026)");
+    form.newItem.SetEnabled(false);
+    EXPECT_FALSE(dollars->isChecked());
+    EXPECT_EQ(dollars->text(), "&Dollars(Current 2026)");
+    EXPECT_FALSE(file->actions()[0]->isEnabled());
+
+    // An item added to the shown menu appears at its place and fires.
+    ui::MenuItem& exit = form.fileMenu.Add("Exit1", "E&xit");
+    exit.OnClick = [&] { fired.push_back("Exit1"); };
+    ASSERT_EQ(file->actions().size(), 3);
+    file->actions()[2]->trigger();
+    EXPECT_EQ(fired.back(), "Exit1");
+}
+
+TEST_F(FormWindowTest, TheCloseBoxAsksTheModel) {
+    auto& mainForm = app.CreateForm<PlainForm>("Main");
+    auto& page = app.CreateForm<PlainForm>("Page");
+    bool allowClose = false;
+    int closes = 0;
+    for (ui::Form* form : {&mainForm, &page}) {
+        form->OnCloseQuery = [&](bool& canClose) { canClose = allowClose; };
+        form->OnClose = [&] { ++closes; };
+        form->SetBounds(20, 20, 300, 200);
+    }
+    mainForm.Show();
+    page.Show();
+
+    WindowOf(page).close();
+    EXPECT_TRUE(page.Visible());
+    EXPECT_TRUE(WindowOf(page).isVisible());
+    EXPECT_EQ(closes, 0);
+
+    allowClose = true;
+    WindowOf(page).close();
+    EXPECT_FALSE(page.Visible());
+    EXPECT_FALSE(WindowOf(page).isVisible());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(app.Terminated());
+
+    // Closing the main form ends the program through the model.
+    WindowOf(mainForm).close();
+    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(FormWindowTest, TheEventLoopEndsOnlyWhenTheModelTerminates) {
+    auto& mainForm = app.CreateForm<PlainForm>("Main");
+    int closes = 0;
+    mainForm.OnClose = [&] { ++closes; };
+    mainForm.SetBounds(20, 20, 300, 200);
+    mainForm.Show();
+    QTimer::singleShot(0, [&] {
+        mainForm.Hide();  // no window left open does not end the loop
+        QTimer::singleShot(0, [&] { WindowOf(mainForm).close(); });
+    });
+    EXPECT_EQ(TheBackend().Exec(), 0);
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(closes, 1);               // ending the loop sent no second close
+    EXPECT_EQ(TheBackend().Exec(), 0);  // an ended program runs no loop
+}
+
+TEST_F(FormWindowTest, ABoxAfterTheEndBeforeAnyLoopStillWaitsForItsAnswer) {
+    app.CreateForm<PlainForm>("Main");
+    app.Terminate();  // e.g. start-up failed before the loop began
+    bool answered = false;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        answered = true;
+        box.button(QMessageBox::Ok)->click();
+    });
+    app.MessageBox(ui::MessageKind::Error, "Failed to set data for 'myTop'", ui::MessageButton::OK);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(FormWindowTest, OnlyTheProgramActivatesAForm) {
+    auto& first = app.CreateForm<PlainForm>("First");
+    auto& second = app.CreateForm<PlainForm>("Second");
+    int firstActivations = 0;
+    first.OnActivate = [&] { ++firstActivations; };
+    first.SetBounds(20, 20, 300, 200);
+    second.SetBounds(60, 60, 300, 200);
+    first.Show();
+    second.Show();
+    EXPECT_EQ(firstActivations, 1);
+
+    // The window system handing the focus back (after a box, from another program) is no show.
+    WindowOf(first).activateWindow();
+    QApplication::processEvents();
+    WindowOf(second).activateWindow();
+    WindowOf(first).activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(firstActivations, 1);
+    EXPECT_EQ(app.ActiveForm(), &second);
+
+    first.Show();
+    EXPECT_EQ(firstActivations, 2);
+}
+
+TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
+    auto& form = app.CreateForm<PlainForm>("Graph");
+    form.SetBounds(20, 20, 508, 572);
+    int resizes = 0;
+    form.OnCanResize = [](int& width, int&, bool&) { width = std::max(width, 400); };
+    form.OnResize = [&] { ++resizes; };
+    form.Show();
+    qtui::FormWindow& window = WindowOf(form);
+
+    window.windowHandle()->resize(300, 300);
+    QTest::qWait(20);
+    EXPECT_EQ(form.Width(), 400);  // the model's handler kept its minimum
+    EXPECT_EQ(form.ClientHeight(), 300);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(window.width(), form.ClientWidth());
+
+    window.windowHandle()->setFramePosition(QPoint(100, 120));
+    QTest::qWait(20);
+    EXPECT_EQ(form.Left(), 100);
+    EXPECT_EQ(form.Top(), 120);
+
+    // The program's own changes are no user actions.
+    form.SetBounds(30, 40, 600, 500);
+    QTest::qWait(20);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_EQ(window.pos(), QPoint(30, 40));
+    EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
+}
+
+TEST_F(FormWindowTest, AScreenshotOfAHiddenFormIsWritten) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    TempFolder folder;
+    const std::string png = folder.File("form.png");
+
+    ASSERT_TRUE(TheBackend().SaveScreenshot(form, png));
+    QImage shot(QString::fromStdString(png));
+    EXPECT_EQ(shot.size(), QSize(500, 20 + 518));
+    EXPECT_EQ(shot.pixelColor(250, 20 + 300), QColor(255, 255, 0));  // the page's colour
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(TheBackend().SaveScreenshot(form, folder.File("missing/form.png")));
+}
+
+}  // namespace
+}  // namespace qttest

@@ -1,0 +1,90 @@
+// Message boxes: the kind's icon and title, the asked buttons, placed at the asked point or
+// centred, modal, and the pressed button comes back to the program.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <optional>
+
+#include "tests/qt/qt_fixture.hpp"
+
+namespace qttest {
+namespace {
+
+using MessageBoxTest = QtBackendTest;
+
+TEST_F(MessageBoxTest, TheBoxAppearsWhereAskedAndItsAnswerComesBack) {
+    using B = ui::MessageButton;
+    struct Row {
+        const char* name;
+        ui::MessageKind kind;
+        ui::MessageButtons buttons;
+        std::optional<ui::Point> topLeft;
+        std::optional<QMessageBox::StandardButton> press;  // none: Escape
+        ui::MessageButton answer;
+        QMessageBox::Icon icon;
+        const char* title;
+    };
+    const std::vector<Row> rows = {
+        {"an error at a page's point", ui::MessageKind::Error, B::OK, ui::Point{54, 345},
+         QMessageBox::Ok, B::OK, QMessageBox::Critical, "Error"},
+        {"the save question answered No", ui::MessageKind::Confirmation, B::Yes | B::No | B::Cancel,
+         ui::Point{50, 110}, QMessageBox::No, B::No, QMessageBox::Question, "Confirm"},
+        {"a warning escaped is cancelled", ui::MessageKind::Warning, B::OK | B::Cancel,
+         std::nullopt, std::nullopt, B::Cancel, QMessageBox::Warning, "Warning"},
+        {"a notice centred", ui::MessageKind::Information, B::OK, std::nullopt, QMessageBox::Ok,
+         B::OK, QMessageBox::Information, "Information"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPoint shownAt;
+        QRect shownFrame;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title, text;
+        QMessageBox::StandardButtons offered;
+        bool modal = false;
+        Qt::TextFormat format = Qt::AutoText;
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            shownAt = box.pos();
+            shownFrame = box.frameGeometry();
+            icon = box.icon();
+            title = box.windowTitle();
+            text = box.text();
+            offered = box.standardButtons();
+            modal = box.isModal();
+            format = box.textFormat();
+            if (row.press) {
+                box.button(*row.press)->click();
+            } else {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            }
+        });
+        const ui::MessageButton answer = app.MessageBox(
+            row.kind, "Data entry error\r\nplease <b>correct</b>.", row.buttons, row.topLeft);
+
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(icon, row.icon);
+        EXPECT_EQ(title, row.title);
+        EXPECT_EQ(text, "Data entry error\nplease <b>correct</b>.");
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(format, Qt::PlainText);  // a file's message is never read as markup
+        for (B button : {B::OK, B::Cancel, B::Yes, B::No}) {
+            const auto standard = button == B::OK       ? QMessageBox::Ok
+                                  : button == B::Cancel ? QMessageBox::Cancel
+                                  : button == B::Yes    ? QMessageBox::Yes
+                                                        : QMessageBox::No;
+            EXPECT_EQ(offered.testFlag(standard), row.buttons.Has(button));
+        }
+        if (row.topLeft) {
+            EXPECT_EQ(shownAt, QPoint(row.topLeft->X, row.topLeft->Y));
+        } else {
+            const QPoint screenCentre =
+                QGuiApplication::primaryScreen()->availableGeometry().center();
+            EXPECT_NEAR(shownFrame.center().x(), screenCentre.x(), 3);
+            EXPECT_NEAR(shownFrame.center().y(), screenCentre.y(), 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qttest

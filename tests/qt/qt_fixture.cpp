@@ -1,0 +1,60 @@
+// The test program's one QApplication, made before the first test and gone after the last.
+#include "tests/qt/qt_fixture.hpp"
+
+#include <stdlib.h>
+
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+namespace qttest {
+namespace {
+
+int argc = 1;
+char programName[] = "test_qt";
+char* argv[] = {programName, nullptr};
+std::unique_ptr<qtui::Backend> backend;
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override { backend = std::make_unique<qtui::Backend>(argc, argv); }
+    void TearDown() override { backend.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+qtui::Backend& TheBackend() { return *backend; }
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-qt-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void WhenModalOpensImpl(std::function<bool(QWidget&)> act) {
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && act(*modal)) {
+            poll->deleteLater();
+            poll->stop();
+        } else if (++*tries > 300) {
+            ADD_FAILURE() << "no modal window opened";
+            poll->stop();
+            poll->deleteLater();
+            if (modal) modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace qttest

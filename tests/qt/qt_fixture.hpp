@@ -1,0 +1,77 @@
+// One Qt backend for the whole test program, a fresh application per test, and helpers that
+// reach the widgets and drive the modal windows the model opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/qt/backend.hpp"
+#include "platform/qt/form_window.hpp"
+#include "platform/ui/ui.hpp"
+
+namespace qttest {
+
+qtui::Backend& TheBackend();
+
+// A folder of the test's own under the temporary folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+class PlainForm : public ui::Form {
+  public:
+    explicit PlainForm(const ui::FormInit& init) : Form(init, "TPlainForm") {}
+};
+
+class QtBackendTest : public ::testing::Test {
+  protected:
+    QtBackendTest() { TheBackend().Attach(app); }
+
+    qtui::FormWindow& WindowOf(const ui::Form& form) {
+        auto* window = dynamic_cast<qtui::FormWindow*>(TheBackend().WindowOf(form));
+        if (!window) throw std::logic_error("the form has no window");
+        return *window;
+    }
+    // The widget of a control, by the control's name.
+    template <class W>
+    W& WidgetOf(const ui::Form& form, const char* name) {
+        auto* widget = WindowOf(form).findChild<W*>(QString::fromLatin1(name));
+        if (!widget) throw std::logic_error(std::string("no widget of the kind for ") + name);
+        return *widget;
+    }
+
+    ui::Application app;
+};
+
+// Runs act on the modal window of type W once it is open (a box or dialog opened by the code
+// that runs next); gives up after a few seconds so a missing window fails instead of hanging.
+template <class W>
+void WhenModalOpens(std::function<void(W&)> act);
+
+void WhenModalOpensImpl(std::function<bool(QWidget&)> act);
+
+template <class W>
+void WhenModalOpens(std::function<void(W&)> act) {
+    WhenModalOpensImpl([act](QWidget& modal) {
+        auto* window = qobject_cast<W*>(&modal);
+        if (!window) return false;
+        act(*window);
+        return true;
+    });
+}
+
+}  // namespace qttest

@@ -1,0 +1,135 @@
+// The services beside the windows: file dialogs, the help window, the shell's "open".
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <fstream>
+
+#include "platform/qt/help_window.hpp"
+#include "platform/rtl/exceptions.hpp"
+#include "tests/qt/qt_fixture.hpp"
+
+namespace qttest {
+namespace {
+
+using DialogTest = QtBackendTest;
+
+ui::FileDialogOptions SavePlanOptions(const std::string& folder) {
+    return ui::FileDialogOptions{"Save Plan File", "Plan Files|*.plan", "plan",
+                                 folder,           "JohnSmith",         true};
+}
+
+// As the user does; the dialog's own selectFile leaves a focused name field alone.
+void TypeFileName(QFileDialog& dialog, const char* name) {
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, name);
+}
+
+TEST_F(DialogTest, TheSaveDialogCarriesItsOptionsAndReturnsTheChoice) {
+    TempFolder folder;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Save Plan File");
+        EXPECT_EQ(dialog.nameFilters(), QStringList{"Plan Files (*.plan)"});
+        EXPECT_EQ(dialog.defaultSuffix(), "plan");
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.Path()));
+        TypeFileName(dialog, "Mine");
+        static_cast<QDialog&>(dialog).accept();  // the public slot runs the dialog's own accept
+    });
+    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Path())), folder.File("Mine.plan"));
+
+    WhenModalOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(app.ExecuteOpenDialog(SavePlanOptions(folder.Path())), std::nullopt);
+}
+
+TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
+    TempFolder folder;
+    std::ofstream(folder.File("Old.plan")) << "plan\n";
+    bool asked = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& question) {
+            asked = true;
+            question.button(QMessageBox::Yes)->click();
+        });
+        TypeFileName(dialog, "Old");
+        static_cast<QDialog&>(dialog).accept();  // the public slot runs the dialog's own accept
+    });
+    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Path())), folder.File("Old.plan"));
+    EXPECT_TRUE(asked);
+}
+
+TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
+    TempFolder folder;
+    const std::string file = folder.File("ledra.hlp");
+    std::ofstream(file) << "<html><body>"
+                           "<section id=\"help-0\"><h2>Contents</h2><a href=\"#help-400\">Graph</a>"
+                           "</section>"
+                           "<section id=\"help-400\"><h2>Graph Page</h2><p>The forecast.</p>"
+                           "</section></body></html>";
+    auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
+
+    help.ShowContext(file, 400);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_TRUE(help.Window()->isVisible());
+    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_TRUE(help.Window()->toPlainText().contains("The forecast."));
+
+    help.ShowContext(file, 1234);  // no such topic: the contents
+    EXPECT_EQ(help.Window()->windowTitle(), "Contents");
+    emit help.Window()->anchorClicked(QUrl("#help-400"));
+    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+
+    EXPECT_THROW(help.ShowContext(folder.File("missing.hlp"), 400), rtl::Exception);
+    help.Window()->close();
+}
+
+// Catches what the desktop would be asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+TEST(DesktopShellTest, OpensWebAddressesAsSuchAndEverythingElseAsALocalFile) {
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "file", "javascript", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    const std::string here = QDir::currentPath().toStdString();
+    struct Row {
+        std::string target;
+        QUrl opened;
+    };
+    const std::vector<Row> rows = {
+        {"https://www.example.com/", QUrl("https://www.example.com/")},
+        {"/opt/kestrova/Help_HTM.htm", QUrl::fromLocalFile("/opt/kestrova/Help_HTM.htm")},
+        {"Help HTM.htm", QUrl::fromLocalFile(QString::fromStdString(here + "/Help HTM.htm"))},
+        // No text reaches another scheme's handler.
+        {"javascript:alert(1)",
+         QUrl::fromLocalFile(QString::fromStdString(here + "/javascript:alert(1)"))},
+        {"mailto:someone@example.com",
+         QUrl::fromLocalFile(QString::fromStdString(here + "/mailto:someone@example.com"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.target);
+        catcher.opened.clear();
+        TheBackend().Shell().Open(row.target);
+        ASSERT_EQ(catcher.opened.size(), 1);
+        EXPECT_EQ(catcher.opened.front(), row.opened);
+    }
+    for (const char* scheme : {"http", "https", "file", "javascript", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+}  // namespace
+}  // namespace qttest
+
+#include "services_test.moc"
