@@ -1,6 +1,8 @@
-// The graph page's frame: creation, sizing, refresh and closing.
+// The graph page: its controls and menus, sizing, activation, drawing and the dollar mode.
 #include "planner/pages/graph_page.hpp"
 
+#include "planner/engine/dollar_mode.hpp"
+#include "planner/pages/plan_page.hpp"
 #include "planner/pages/planner.hpp"
 #include "platform/os/screen_metrics.hpp"
 
@@ -11,23 +13,167 @@ namespace {
 constexpr int DesignWidth = 508;
 constexpr int DesignHeight = 572;
 
+constexpr const char* InflationAdjustedCaption = "&Dollars(Inflation Adjusted)";
+
+ui::Image& AddImage(ui::Form& form) {
+    auto& image = form.Add<ui::Image>("Image1");
+    image.SetAlign(ui::Align::Client);
+    return image;
+}
+
+ui::CheckBox& AddSeriesBox(ui::Form& form, const char* name, int left, int top, int tabOrder) {
+    auto& box = form.Add<ui::CheckBox>(name);
+    box.SetCaption(name);
+    box.SetBounds(left, top, 15, 17);
+    box.SetTabOrder(tabOrder);
+    box.SetChecked(true);
+    return box;
+}
+
 }  // namespace
 
 Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
-    : Page(init, planner, InfoOfPage(GraphPageNumber)) {
+    : Page(init, planner, InfoOfPage(GraphPageNumber)),
+      Image1(AddImage(*this)),
+      CheckBox3(AddSeriesBox(*this, "CheckBox3", 24, 426, 0)),
+      CheckBox4(AddSeriesBox(*this, "CheckBox4", 24, 443, 1)),
+      CheckBox5(AddSeriesBox(*this, "CheckBox5", 24, 461, 2)),
+      CheckBox6(AddSeriesBox(*this, "CheckBox6", 24, 479, 3)),
+      CheckBox7(AddSeriesBox(*this, "CheckBox7", 363, 426, 4)),
+      CheckBox8(AddSeriesBox(*this, "CheckBox8", 363, 444, 5)),
+      CheckBox9(AddSeriesBox(*this, "CheckBox9", 363, 463, 6)),
+      CheckBox10(AddSeriesBox(*this, "CheckBox10", 363, 482, 7)),
+      DollarsInflationAdjusted1(AddMenus()),
+      graph_(planner.Bitmaps()) {
     SetBounds(Left(), Top(), DesignWidth, DesignHeight);
-    AddWindowMenu();
+    for (ui::CheckBox* box : SeriesBoxes()) box->OnClick = [this] { CheckBox3Click(); };
     OnCanResize = [this](int& width, int& height, bool& resize) {
         FormCanResize(width, height, resize);
     };
+    OnResize = [this] { DrawGraph(); };
+}
+
+ui::MenuItem& Tf1graph::AddMenus() {
+    ui::MenuItem& file = MainMenu1.Add("File1", "&File");
+    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
+    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
+    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
+    file.Add("PrintGraph1", "&Print Graph").OnClick = [this] { PrintGraph1Click(); };
+    file.Add("SaveBitmap1", "Save &Bitmap").OnClick = [this] { SaveBitmap1Click(); };
+    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+
+    ui::MenuItem& setup = MainMenu1.Add("Setup1", "&Setup");
+    auto leadsTo = [&](const char* name, const char* caption, int page) {
+        setup.Add(name, caption).OnClick = [this, page] { LeaveTo(page); };
+    };
+    leadsTo("PersonelData1", "&Personal Data", PersonPageNumber);
+    leadsTo("Assets1", "&Assets", AssetsPageNumber);
+    leadsTo("Income1", "&Income", IncomePageNumber);
+    leadsTo("axes1", "&Taxes", TaxPageNumber);
+    leadsTo("Expenses1", "&Expenses", ExpensePageNumber);
+    leadsTo("Assumptions1", "Assu&mptions", AssumptionsPageNumber);
+
+    MainMenu1.Add("Plan1", "&Plan").OnClick = [this] { LeaveTo(PlanPageNumber); };
+    AddWindowMenu();
+
+    ui::MenuItem& dollars = MainMenu1.Add("DollarsInflationAdjusted1", InflationAdjustedCaption);
+    dollars.SetChecked(true);
+    dollars.OnClick = [this] { DollarsInflationAdjusted1Click(); };
+    return dollars;
 }
 
 void Tf1graph::FormCreate() { Owner().StartUp(); }
 
-// Nothing to ask until the page has its plan-file commands.
-bool Tf1graph::SaveFirst() { return true; }
+void Tf1graph::FormActivate() {
+    // The assumptions page may have changed the calendar year the caption names.
+    RefreshDollarCaption();
+    Page::FormActivate();
+}
 
-void Tf1graph::RefreshGraphPage() { ApplyCaption(); }
+void Tf1graph::RefreshGraphPage() {
+    ApplyCaption();
+    // From the plan table page the forecast is already computed and in the mode shown.
+    if (Owner().State.PreviousPage != PlanPageNumber) RecalculateInShownMode();
+    DrawGraph();
+}
+
+void Tf1graph::RecalculateInShownMode() {
+    Owner().Recalculate();
+    if (!InflationAdjusted()) engine::DeflateForecast(Owner().Plan, Owner().Forecast);
+}
+
+views::GraphInputs Tf1graph::Inputs() const {
+    const Planner& owner = Owner();
+    views::GraphInputs in{.Plan = owner.Plan,
+                          .Forecast = owner.Forecast,
+                          .GraphWidth = owner.State.GraphWidth,
+                          .GraphHeight = owner.State.GraphHeight,
+                          .ImageWidth = Image1.Width(),
+                          .ImageHeight = Image1.Height(),
+                          .SeriesChecked = {},
+                          .InflationAdjusted = InflationAdjusted(),
+                          .GraphFontInstalled = owner.State.GraphFontInstalled,
+                          .Screen = owner.Screen(),
+                          .SeriesNames = owner.State.SeriesNames};
+    const auto boxes = SeriesBoxes();
+    for (std::size_t s = 0; s < boxes.size(); ++s) in.SeriesChecked[s] = boxes[s]->Checked();
+    return in;
+}
+
+void Tf1graph::DrawGraph() {
+    views::DrawGraph(graph_, Inputs());
+    // Every drawing makes a new bitmap, so the finished one can go to the image as it is.
+    Image1.SetPicture(std::move(graph_.GraphBitmap));
+}
+
+void Tf1graph::CheckBox3Click() {
+    if (!checkingAll_) DrawGraph();
+}
+
+std::array<ui::CheckBox*, 8> Tf1graph::SeriesBoxes() const {
+    return {&CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
+            &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10};
+}
+
+void Tf1graph::CheckAllSeries() {
+    checkingAll_ = true;
+    for (ui::CheckBox* box : SeriesBoxes()) box->SetChecked(true);
+    checkingAll_ = false;
+}
+
+std::string Tf1graph::CurrentYearCaption() const {
+    return "&Dollars(Current " + std::to_string(Owner().Plan.CalendarYear) + ")";
+}
+
+void Tf1graph::RefreshDollarCaption() {
+    if (!InflationAdjusted()) DollarsInflationAdjusted1.SetCaption(CurrentYearCaption());
+}
+
+void Tf1graph::SetDollarItems(bool inflationAdjusted) {
+    const std::string caption = inflationAdjusted ? InflationAdjustedCaption : CurrentYearCaption();
+    DollarsInflationAdjusted1.SetChecked(inflationAdjusted);
+    DollarsInflationAdjusted1.SetCaption(caption);
+    // The plan table page's own Dollars item, once it has one, shows the same mode.
+    if (auto* planItem = Owner().f2plan().Find<ui::MenuItem>("Curr1")) {
+        planItem->SetChecked(inflationAdjusted);
+        planItem->SetCaption(caption);
+    }
+}
+
+void Tf1graph::SwitchDollarMode() {
+    if (InflationAdjusted()) {
+        SetDollarItems(false);
+        engine::DeflateForecast(Owner().Plan, Owner().Forecast);
+    } else {
+        SetDollarItems(true);
+        engine::InflateForecast(Owner().Plan, Owner().Forecast);
+    }
+}
+
+void Tf1graph::DollarsInflationAdjusted1Click() {
+    SwitchDollarMode();
+    DrawGraph();
+}
 
 void Tf1graph::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     (void)resize;  // every change is allowed, with the size adjusted
@@ -42,6 +188,14 @@ void Tf1graph::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     if (SmallScreen()) newHeight = state.SmallScreenHeight;
     state.GraphHeight = newHeight;
     state.GraphWidth = newWidth;
+    // The check boxes stay beside the legend rows near the bottom edge.
+    const auto boxes = SeriesBoxes();
+    constexpr std::array<int, 4> RowOffsets = {149, 131, 113, 95};
+    for (std::size_t row = 0; row < RowOffsets.size(); ++row) {
+        boxes[row]->SetTop(newHeight - RowOffsets[row]);
+        boxes[row + 4]->SetBounds(newWidth - 148, newHeight - RowOffsets[row],
+                                  boxes[row + 4]->Width(), boxes[row + 4]->Height());
+    }
 }
 
 void Tf1graph::FormCloseQuery(bool& canClose) { canClose = SaveFirst(); }

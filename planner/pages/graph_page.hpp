@@ -1,8 +1,15 @@
 // Page 1, the graph page: the main window, whose creation starts the program and whose closing
-// ends it.
+// ends it. It shows the forecast as a graph and carries the plan-file commands.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "planner/pages/page.hpp"
+#include "planner/views/draw_graph.hpp"
+#include "planner/views/graph_state.hpp"
+#include "platform/ui/buttons.hpp"
+#include "platform/ui/image.hpp"
 
 namespace pages {
 
@@ -10,19 +17,71 @@ class Tf1graph : public Page {
   public:
     Tf1graph(const ui::FormInit& init, Planner& planner);
 
-    // The save question before New, Open, Exit and the close box: false when the user cancels.
+    // The save question before New, Open, Exit and the close box of both result pages: false
+    // when the user cancels, also when a plan still unnamed was to be saved and its save dialog
+    // was cancelled.
     bool SaveFirst();
-    // Caption, forecast and drawing of the page.
+    // The save dialog of both result pages: true when a plan file was written.
+    bool SaveCurrent();
+    // Caption, forecast (unless it comes from the plan table page) and drawing.
     void RefreshGraphPage();
-    // Before every change of size: the stored width at start-up, the smallest size, and on a
-    // small screen the small-screen height.
+    // The graph of the forecast as it stands, shown in Image1.
+    void DrawGraph();
+    // A fresh forecast, converted once when current-year dollars are shown.
+    void RecalculateInShownMode();
+
+    // The dollar mode, which both result pages show: the check mark of the Dollars items.
+    bool InflationAdjusted() const { return DollarsInflationAdjusted1.Checked(); }
+    // Switches the mode on both pages' Dollars items and converts the forecast in place;
+    // the page that asked then shows it again.
+    void SwitchDollarMode();
+    // "&Dollars(Current 2024)" for the plan's calendar year.
+    std::string CurrentYearCaption() const;
+
+    // Before every change of size: the stored width at start-up, the smallest size, the
+    // small-screen height, and the series check boxes kept at the bottom edge.
     void FormCanResize(int& newWidth, int& newHeight, bool& resize);
+
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void PrintGraph1Click();
+    void SaveBitmap1Click();
+    void Exit1Click();
+    void DollarsInflationAdjusted1Click();
+    void CheckBox3Click();
+
+    ui::Image& Image1;
+    ui::CheckBox& CheckBox3;
+    ui::CheckBox& CheckBox4;
+    ui::CheckBox& CheckBox5;
+    ui::CheckBox& CheckBox6;
+    ui::CheckBox& CheckBox7;
+    ui::CheckBox& CheckBox8;
+    ui::CheckBox& CheckBox9;
+    ui::CheckBox& CheckBox10;
+    ui::MenuItem& DollarsInflationAdjusted1;
 
   protected:
     void FillPage() override { RefreshGraphPage(); }
     void FormCreate() override;
+    void FormActivate() override;
     void FormCloseQuery(bool& canClose) override;
     void FormClose() override;
+
+  private:
+    // The menu bar in its order; returns the Dollars item, which comes last.
+    ui::MenuItem& AddMenus();
+    // The check box of series s is element s - 1.
+    std::array<ui::CheckBox*, 8> SeriesBoxes() const;
+    void CheckAllSeries();
+    views::GraphInputs Inputs() const;
+    void RefreshDollarCaption();
+    void SetDollarItems(bool inflationAdjusted);
+
+    views::GraphState graph_;
+    // While New and Open switch every series on, the graph is drawn once afterwards.
+    bool checkingAll_ = false;
 };
 
 }  // namespace pages

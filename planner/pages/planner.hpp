@@ -10,6 +10,11 @@
 #include "planner/pages/program_state.hpp"
 #include "planner/plan/plan.hpp"
 
+namespace gfx {
+class BitmapFactory;
+class Printer;
+}  // namespace gfx
+
 namespace os {
 class HelpViewer;
 class ScreenMetrics;
@@ -48,6 +53,8 @@ struct PlannerServices {
     os::ScreenMetrics& Screen;
     os::HelpViewer& Help;
     os::Shell& Shell;
+    gfx::BitmapFactory& Bitmaps;         // the graph's off-screen pictures
+    gfx::Printer& Printer;               // the one the print dialog set up
     std::string ProgramFile;             // the program file's own path
     std::vector<std::string> Arguments;  // the command line without the program's name
 };
@@ -73,6 +80,8 @@ class Planner {
     os::ScreenMetrics& Screen() const { return services_.Screen; }
     os::HelpViewer& Help() const { return services_.Help; }
     os::Shell& Shell() const { return services_.Shell; }
+    gfx::BitmapFactory& Bitmaps() const { return services_.Bitmaps; }
+    gfx::Printer& Printer() const { return services_.Printer; }
     const std::string& ProgramFile() const { return services_.ProgramFile; }
     const std::vector<std::string>& Arguments() const { return services_.Arguments; }
 

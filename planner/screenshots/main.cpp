@@ -1,5 +1,6 @@
 // Renders every page window of the Planner into a PNG file, so the pages can be seen without a
-// desktop: NN-name.png, NN the page number, 18 the help page and 20 the About page.
+// desktop: NN-name.png, NN the page number, 18 the help page and 20 the About page; the graph
+// page also in current-year dollars (01-graph-current.png).
 #include <array>
 #include <iostream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/shell.hpp"
 #include "platform/qt/backend.hpp"
+#include "platform/qt/gfx/qt_bitmap.hpp"
+#include "platform/qt/image_binding.hpp"
 #include "platform/ui/application.hpp"
 
 namespace {
@@ -43,13 +46,16 @@ int main(int argc, char** argv) {
     const std::string programFile = argv[2];
 
     qtui::Backend backend(argc, argv);
+    backend.AddControlKind(qtui::BindImage);
     ui::Application app;
     backend.Attach(app);
     ReportingMessages messages;
     app.SetMessageService(&messages);
     os::RecordingHelpViewer help;
     os::RecordingShell shell;
-    pages::Planner planner({app, backend.Screen(), help, shell, programFile, {}});
+    qtui::QtBitmapFactory bitmaps;
+    pages::Planner planner(
+        {app, backend.Screen(), help, shell, bitmaps, backend.Printer(), programFile, {}});
     app.ShowMainForm();
 
     bool written = true;
@@ -63,6 +69,11 @@ int main(int argc, char** argv) {
     // Each page as the program shows it: reached from the page before, filled by its showing.
     pages::Page* current = &planner.f1graph();
     shoot(*current, PageFileNames[0]);
+    // The same graph in the dollars of the plan's first year, then back for the other pages.
+    pages::Tf1graph& graph = planner.f1graph();
+    graph.DollarsInflationAdjusted1.Click();
+    shoot(graph, "01-graph-current");
+    graph.DollarsInflationAdjusted1.Click();
     for (int page = pages::PlanPageNumber; page <= pages::LastPageNumber; ++page) {
         current->LeaveTo(page);
         current = &planner.PageWindow(page);

@@ -5,6 +5,7 @@
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
 #include "platform/ui/form.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/panels.hpp"
 #include "platform/ui/text_controls.hpp"

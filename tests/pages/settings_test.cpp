@@ -34,6 +34,14 @@ void RemoveSettingsKey() {
     ASSERT_TRUE(registry.DeleteKey(SettingsKey));
 }
 
+// Closing the graph page first asks whether to save the unnamed plan.
+void DeclineToSave(HeadlessPlanner& program) {
+    program.Messages.Expect(
+        ui::MessageKind::Warning,
+        "Do you first want to RENAME [JohnSmith.plan] and save it as a new file?",
+        ui::MessageButton::No);
+}
+
 class SettingsTest : public testing::Test {
   protected:
     SettingsTest() : run(machine) { run.Start(); }
@@ -80,6 +88,7 @@ TEST_F(SettingsTest, AVanishedKeyIsNotMadeAgain) {
 TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
     pages::Tf1graph& graph = run.Planner().f1graph();
     graph.UserMove(70, 80);
+    DeclineToSave(run);
     graph.UserClose();
     EXPECT_TRUE(run.App.Terminated());
     EXPECT_TRUE(run.Planner().State.ShuttingDown);
@@ -89,18 +98,27 @@ TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
 
 // The uninstaller may remove the key while the program runs: the user still gets out.
 TEST_F(SettingsTest, AFailedWriteAtTheEndIsShownAndTheProgramStillEnds) {
-    const std::function<void(pages::Planner&)> ends[] = {
-        [](pages::Planner& planner) { planner.f1graph().UserClose(); },
-        [](pages::Planner& planner) { planner.ExitProgram(20, 20); },
+    const auto expectFailedWrite = [](HeadlessPlanner& program) {
+        program.Messages.Expect(ui::MessageKind::Error, "Failed to set data for 'myTop'",
+                                ui::MessageButton::OK);
+    };
+    const std::function<void(HeadlessPlanner&)> ends[] = {
+        [&](HeadlessPlanner& program) {
+            DeclineToSave(program);
+            expectFailedWrite(program);
+            program.Planner().f1graph().UserClose();
+        },
+        [&](HeadlessPlanner& program) {
+            expectFailedWrite(program);
+            program.Planner().ExitProgram(20, 20);
+        },
     };
     for (const auto& end : ends) {
         TestMachine otherMachine;
         HeadlessPlanner program(otherMachine);
         program.Start();
         RemoveSettingsKey();
-        program.Messages.Expect(ui::MessageKind::Error, "Failed to set data for 'myTop'",
-                                ui::MessageButton::OK);
-        end(program.Planner());
+        end(program);
         EXPECT_TRUE(program.App.Terminated());
     }
 }
@@ -121,9 +139,10 @@ TEST(DamagedSettingsTest, AreShownAtStartAndAtTheEndAndLeftAsTheyAre) {
 
     HeadlessPlanner run(machine);
     run.Messages.Expect(ui::MessageKind::Error, message, ui::MessageButton::OK);
-    run.Messages.Expect(ui::MessageKind::Error, message, ui::MessageButton::OK);
     run.Start();
     EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+    DeclineToSave(run);
+    run.Messages.Expect(ui::MessageKind::Error, message, ui::MessageButton::OK);
     run.Planner().f1graph().UserClose();
     EXPECT_TRUE(run.App.Terminated());
 

@@ -34,7 +34,7 @@ HeadlessPlanner::~HeadlessPlanner() = default;
 
 void HeadlessPlanner::Start() {
     planner_ = std::make_unique<pages::Planner>(pages::PlannerServices{
-        App, Screen, Help, Shell, machine_.ProgramFile(), options_.Arguments});
+        App, Screen, Help, Shell, Bitmaps, Printer, machine_.ProgramFile(), options_.Arguments});
     App.ShowMainForm();
 }
 

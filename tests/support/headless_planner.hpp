@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "planner/pages/planner.hpp"
+#include "platform/gfx/recording_bitmap.hpp"
+#include "platform/gfx/recording_printer.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/shell.hpp"
@@ -52,6 +54,8 @@ class HeadlessPlanner {
     os::FixedScreenMetrics Screen;
     os::RecordingHelpViewer Help;
     os::RecordingShell Shell;
+    gfx::RecordingBitmapFactory Bitmaps;
+    gfx::RecordingPrinter Printer;
 
   private:
     std::unique_ptr<TestMachine> ownMachine_;

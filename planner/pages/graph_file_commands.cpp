@@ -1,0 +1,125 @@
+// The graph page's plan-file commands: the save question and dialog, New, Open, Save, printing,
+// the bitmap, Exit.
+#include <memory>
+#include <optional>
+
+#include "planner/pages/caption_rule.hpp"
+#include "planner/pages/graph_page.hpp"
+#include "planner/pages/planner.hpp"
+#include "planner/plan/default_plan.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "planner/views/print_graph.hpp"
+#include "platform/os/files.hpp"
+#include "platform/ui/application.hpp"
+
+namespace pages {
+
+namespace {
+
+// The name a plan has until the user saves it under a name of its own.
+constexpr const char* UnnamedPlan = "JohnSmith.plan";
+
+ui::FileDialogOptions PlanDialog(std::string title, const Planner& planner) {
+    return {.Title = std::move(title),
+            .Filter = "Plan Files|*.plan",
+            .DefaultExt = "plan",
+            .InitialDir = planner.State.ProgramFolder,
+            .FileName = PlanBaseName(planner.Plan.PlanFileName),
+            .OverwritePrompt = false};
+}
+
+}  // namespace
+
+bool Tf1graph::SaveFirst() {
+    const std::string& name = Owner().Plan.PlanFileName;
+    const bool unnamed = name == UnnamedPlan;
+    const std::string question =
+        "Do you first want to " +
+        (unnamed ? "RENAME [" + name + "] and save it as a new file" : "save [" + name + "]") + "?";
+    const ui::MessageButton answer =
+        Message(ui::MessageKind::Warning, question,
+                ui::MessageButton::Yes | ui::MessageButton::No | ui::MessageButton::Cancel);
+    if (answer == ui::MessageButton::Cancel) return false;
+    if (answer == ui::MessageButton::Yes) {
+        // Cancelling the dialog after Yes cancels the command too: going on would lose the plan
+        // the user just asked to keep.
+        if (unnamed) return SaveCurrent();
+        // A named plan is kept in the program's folder, whatever folder it came from.
+        plan::SavePlan(Owner().Plan, Owner().State.ProgramFolder + name);
+    }
+    return true;
+}
+
+bool Tf1graph::SaveCurrent() {
+    ui::FileDialogOptions options = PlanDialog("Save Plan File", Owner());
+    options.OverwritePrompt = true;
+    const std::optional<std::string> path = App().ExecuteSaveDialog(options);
+    if (!path) return false;
+    // The plan takes the file's name only once the file is written.
+    plan::SavePlan(Owner().Plan, *path);
+    return true;
+}
+
+void Tf1graph::New1Click() {
+    if (!SaveFirst()) return;
+    Planner& owner = Owner();
+    plan::DefaultPlan(owner.Plan, owner.Working, owner.HomeEditSlots);
+    RefreshDollarCaption();
+    owner.SaveSettings(Top(), Left());
+    if (owner.State.PreviousPage == PlanPageNumber) RecalculateInShownMode();
+    CheckAllSeries();
+    RefreshGraphPage();
+}
+
+void Tf1graph::Open1Click() {
+    if (!SaveFirst()) return;
+    Planner& owner = Owner();
+    const std::optional<std::string> path =
+        App().ExecuteOpenDialog(PlanDialog("Open Plan File", owner));
+    if (!path) return;
+    // A file that fails to load leaves the plan as it was, its name included; a name that
+    // does not exist yet keeps the plan's values under the new name.
+    if (!plan::LoadPlan(owner.Plan, owner.Working, owner.HomeEditSlots, *path)) {
+        owner.Plan.PlanFileName = os::NamePart(*path);
+    }
+    if (owner.State.PreviousPage == PlanPageNumber) RecalculateInShownMode();
+    CheckAllSeries();
+    RefreshGraphPage();
+    owner.SaveSettings(Top(), Left());
+}
+
+void Tf1graph::Save1Click() {
+    if (!SaveCurrent()) return;
+    RefreshGraphPage();
+    Owner().SaveSettings(Top(), Left());
+}
+
+void Tf1graph::PrintGraph1Click() {
+    if (!App().ExecutePrintDialog()) return;
+    views::PrintGraph(graph_, Inputs(), Owner().Printer());
+}
+
+void Tf1graph::SaveBitmap1Click() {
+    // The graph as the screen shows it, without the check boxes that lie over it.
+    std::unique_ptr<gfx::Bitmap> copy =
+        Owner().Bitmaps().CreateBitmap(Image1.Width(), Image1.Height());
+    if (const gfx::Bitmap* picture = Image1.Picture()) copy->Canvas().Draw(0, 0, *picture);
+    const std::optional<std::string> path =
+        App().ExecuteSaveDialog({.Title = "Save Bitmap File",
+                                 .Filter = "Bitmap Files|*.bmp",
+                                 .DefaultExt = "bmp",
+                                 .InitialDir = Owner().State.ProgramFolder,
+                                 .FileName = PlanBaseName(Owner().Plan.PlanFileName),
+                                 .OverwritePrompt = true});
+    if (!path) return;
+    // A read-only file becomes writable; the bitmap then replaces it whole or not at all.
+    os::ClearFileAttributes(*path);
+    copy->SaveToFile(*path);
+}
+
+void Tf1graph::Exit1Click() {
+    if (!SaveFirst()) return;
+    Owner().ExitProgram(Top(), Left());
+}
+
+}  // namespace pages

@@ -1,0 +1,448 @@
+// The graph page: when the forecast is recomputed and converted, the save question, the
+// plan-file commands, printing, the saved bitmap and the check boxes' place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "planner/engine/dollar_mode.hpp"
+#include "planner/pages/pages.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "platform/os/registry.hpp"
+#include "platform/ui/application.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using namespace pages;
+using test_support::HeadlessPlanner;
+using test_support::MarkedPlan;
+using test_support::TestMachine;
+
+const std::string UnnamedQuestion =
+    "Do you first want to RENAME [JohnSmith.plan] and save it as a new file?";
+
+const std::string SampleQuestion = "Do you first want to save [Double.plan]?";
+
+Tf1graph& Graph(HeadlessPlanner& program) { return program.Planner().f1graph(); }
+
+// The user's choice of a menu command runs through the application's error box.
+ui::MenuItem& Item(Tf1graph& page, const char* name) {
+    ui::MenuItem* item = page.Find<ui::MenuItem>(name);
+    if (!item) throw std::logic_error(std::string("no menu item ") + name);
+    return *item;
+}
+
+void Answer(HeadlessPlanner& program, const std::string& question, ui::MessageButton answer) {
+    program.Messages.Expect(ui::MessageKind::Warning, question, answer);
+}
+
+std::string RememberedPlan() {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(SettingsKey, false);
+    return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
+}
+
+// The sample plan beside the program, which the first start loads: a household with money.
+void PlaceSamplePlan(const TestMachine& machine) {
+    namespace fs = std::filesystem;
+    fs::create_directories(machine.ProgramFolder());
+    fs::copy_file(fs::path(std::getenv("KESTROVA_DIST_DIR")) / "Double.plan",
+                  machine.ProgramFolder() + "Double.plan", fs::copy_options::overwrite_existing);
+}
+
+std::optional<plan::Plan> ReadBack(const std::string& path) {
+    plan::Plan plan;
+    plan::EngineWorking working;
+    plan::HomeEditSlots slots{};
+    if (!plan::LoadPlan(plan, working, slots, path)) return std::nullopt;
+    return plan;
+}
+
+// Each move of the page against the forecast it leaves: recomputed, converted or untouched.
+// A marker in year 1, which no conversion changes, shows whether the engine ran.
+TEST(GraphPageModesTest, RecomputeAndConvertExactlyWhereTheMoveAsks) {
+    enum class Effect { Recomputed, Deflated, Inflated, Untouched };
+    using Move = std::function<void(HeadlessPlanner&, TestMachine&)>;
+    struct Row {
+        const char* move;
+        bool currentYear;  // the mode before the move
+        int previousPage;
+        Move act;
+        Effect effect;
+        bool redrawn;
+    };
+    const Move showAgain = [](HeadlessPlanner& p, TestMachine&) {
+        Graph(p).Hide();
+        Graph(p).Show();
+    };
+    const Move toggle = [](HeadlessPlanner& p, TestMachine&) {
+        Graph(p).DollarsInflationAdjusted1.UserClick();
+    };
+    const Row rows[] = {
+        {"shown from a data page", false, 3, showAgain, Effect::Recomputed, true},
+        {"shown from a data page in current-year mode", true, 3, showAgain, Effect::Recomputed,
+         true},
+        {"shown from the plan page", true, 2, showAgain, Effect::Untouched, true},
+        {"back from About", true, 3,
+         [](HeadlessPlanner& p, TestMachine&) {
+             Graph(p).About1Click();
+             p.Planner().f20about().UserClose();
+         },
+         Effect::Untouched, false},
+        {"New after the plan page", true, 2,
+         [](HeadlessPlanner& p, TestMachine&) {
+             Answer(p, SampleQuestion, ui::MessageButton::No);
+             Graph(p).New1Click();
+         },
+         Effect::Recomputed, true},
+        {"Open", true, 3,
+         [](HeadlessPlanner& p, TestMachine& m) {
+             Answer(p, SampleQuestion, ui::MessageButton::No);
+             p.Dialogs.ExpectOpen(m.WritePlan(m.OtherFolder(), "Opened.plan", MarkedPlan("O")));
+             Graph(p).Open1Click();
+         },
+         Effect::Recomputed, true},
+        {"Save after the plan page", true, 2,
+         [](HeadlessPlanner& p, TestMachine& m) {
+             p.Dialogs.ExpectSave(m.ProgramFolder() + "Saved.plan");
+             Graph(p).Save1Click();
+         },
+         Effect::Untouched, true},
+        {"to current-year dollars", false, 3, toggle, Effect::Deflated, true},
+        {"to inflation-adjusted dollars", true, 3, toggle, Effect::Inflated, true},
+        {"series box clicked", true, 3,
+         [](HeadlessPlanner& p, TestMachine&) { Graph(p).CheckBox5.UserClick(); },
+         Effect::Untouched, true},
+        {"window resized", true, 3,
+         [](HeadlessPlanner& p, TestMachine&) { Graph(p).UserResize(700, 640); }, Effect::Untouched,
+         true},
+    };
+    constexpr rtl::Int64 Marker = 123456789;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move);
+        TestMachine machine;
+        PlaceSamplePlan(machine);
+        HeadlessPlanner program(machine);
+        program.Start();
+        Tf1graph& page = Graph(program);
+        if (row.currentYear) page.DollarsInflationAdjusted1.Click();
+        program.Planner().State.PreviousPage = row.previousPage;
+        plan::Forecast& forecast = program.Planner().Forecast;
+        forecast[1].NetWorth = Marker;
+        const plan::Forecast before = forecast;
+        const gfx::Bitmap* pictureBefore = page.Image1.Picture();
+
+        row.act(program, machine);
+
+        EXPECT_EQ(page.Image1.Picture() != pictureBefore, row.redrawn);
+        EXPECT_EQ(forecast[1].NetWorth != Marker, row.effect == Effect::Recomputed);
+        const plan::Forecast after = forecast;
+        const plan::Plan& plan = program.Planner().Plan;
+        plan::Forecast expected = before;
+        switch (row.effect) {
+            case Effect::Recomputed:
+                // What the plan gives afresh, in the mode the page shows.
+                program.Recalculate();
+                if (row.currentYear) engine::DeflateForecast(plan, forecast);
+                expected = forecast;
+                break;
+            case Effect::Deflated:
+                engine::DeflateForecast(plan, expected);
+                ASSERT_FALSE(expected == before) << "the fixture's inflation changes nothing";
+                break;
+            case Effect::Inflated:
+                engine::InflateForecast(plan, expected);
+                ASSERT_FALSE(expected == before) << "the fixture's inflation changes nothing";
+                break;
+            case Effect::Untouched:
+                break;
+        }
+        EXPECT_TRUE(after == expected);
+    }
+}
+
+// The save question before New: its text for the plan's name, the file the answer writes, and
+// whether New then goes on.
+TEST(SaveQuestionTest, AsksSavesAndGoesOnAsTheAnswerSays) {
+    struct Row {
+        const char* planName;
+        ui::MessageButton answer;
+        std::optional<std::string> dialogAnswer;  // the save dialog's path, when it opens
+        bool dialogOpens;
+        const char* question;
+        const char* writtenFile;  // relative to the program's folder; empty: nothing written
+        bool goesOn;
+    };
+    const Row rows[] = {
+        {"Mine.plan",
+         ui::MessageButton::Cancel,
+         {},
+         false,
+         "Do you first want to save [Mine.plan]?",
+         "",
+         false},
+        {"Mine.plan",
+         ui::MessageButton::No,
+         {},
+         false,
+         "Do you first want to save [Mine.plan]?",
+         "",
+         true},
+        // Saved into the program's folder, though it was opened from elsewhere.
+        {"Mine.plan",
+         ui::MessageButton::Yes,
+         {},
+         false,
+         "Do you first want to save [Mine.plan]?",
+         "Mine.plan",
+         true},
+        {"johnsmith.plan",
+         ui::MessageButton::Yes,
+         {},
+         false,
+         "Do you first want to save [johnsmith.plan]?",
+         "johnsmith.plan",
+         true},
+        {"JohnSmith.plan", ui::MessageButton::No, {}, false, UnnamedQuestion.c_str(), "", true},
+        {"JohnSmith.plan", ui::MessageButton::Yes, std::nullopt, true, UnnamedQuestion.c_str(), "",
+         false},
+        {"JohnSmith.plan", ui::MessageButton::Yes, "Renamed", true, UnnamedQuestion.c_str(),
+         "Renamed.plan", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.planName) + " " + row.question);
+        TestMachine machine;
+        HeadlessPlanner program(machine);
+        program.Start();
+        Planner& planner = program.Planner();
+        planner.Plan.Name1 = "Kept";
+        planner.Plan.PlanFileName = row.planName;
+        const ui::Point at{Graph(program).Left() + 30, Graph(program).Top() + 90};
+        program.Messages.Expect(
+            {.Kind = ui::MessageKind::Warning,
+             .Text = row.question,
+             .Answer = row.answer,
+             .Buttons = ui::MessageButton::Yes | ui::MessageButton::No | ui::MessageButton::Cancel,
+             .Position = at});
+        if (row.dialogOpens) {
+            program.Dialogs.ExpectSave(
+                row.dialogAnswer ? machine.ProgramFolder() + *row.dialogAnswer : row.dialogAnswer);
+        }
+
+        Graph(program).New1Click();
+
+        EXPECT_EQ(planner.Plan.Name1 != "Kept", row.goesOn);
+        const auto written = ReadBack(machine.ProgramFolder() + row.writtenFile);
+        if (*row.writtenFile) {
+            ASSERT_TRUE(written.has_value());
+            EXPECT_EQ(written->Name1, "Kept");
+            EXPECT_EQ(written->PlanFileName, row.writtenFile);
+        }
+        EXPECT_EQ(std::filesystem::exists(machine.ProgramFolder()) &&
+                      !std::filesystem::is_empty(machine.ProgramFolder()),
+                  *row.writtenFile != '\0');
+        if (row.dialogOpens) {
+            EXPECT_EQ(program.Dialogs.Calls().at(0).Options,
+                      (ui::FileDialogOptions{.Title = "Save Plan File",
+                                             .Filter = "Plan Files|*.plan",
+                                             .DefaultExt = "plan",
+                                             .InitialDir = machine.ProgramFolder(),
+                                             .FileName = "JohnSmith",
+                                             .OverwritePrompt = true}));
+        }
+    }
+}
+
+// Cancel keeps the program running; the close box and Exit end it without asking again.
+TEST(SaveQuestionTest, CancelKeepsTheProgramRunning) {
+    const std::function<void(Tf1graph&)> ends[] = {
+        [](Tf1graph& page) { page.Exit1Click(); },
+        [](Tf1graph& page) { page.UserClose(); },
+    };
+    for (const auto& end : ends) {
+        TestMachine machine;
+        HeadlessPlanner program(machine);
+        program.Start();
+        Answer(program, UnnamedQuestion, ui::MessageButton::Cancel);
+        end(Graph(program));
+        EXPECT_FALSE(program.App.Terminated());
+        EXPECT_TRUE(Graph(program).Visible());
+        Answer(program, UnnamedQuestion, ui::MessageButton::No);
+        end(Graph(program));
+        EXPECT_TRUE(program.App.Terminated());
+        EXPECT_TRUE(program.Planner().State.ShuttingDown);
+    }
+}
+
+class GraphPageTest : public testing::Test {
+  protected:
+    GraphPageTest() : program(machine) {
+        PlaceSamplePlan(machine);
+        program.Start();
+    }
+    Tf1graph& page() { return Graph(program); }
+    Planner& planner() { return program.Planner(); }
+
+    TestMachine machine;
+    HeadlessPlanner program;
+};
+
+TEST_F(GraphPageTest, OpenTakesThePlanItsNameAndAllSeriesAndRemembersIt) {
+    page().CheckBox4.UserClick();
+    page().CheckBox9.UserClick();
+    Answer(program, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(
+        machine.WritePlan(machine.OtherFolder(), "Away.plan", MarkedPlan("A")));
+
+    Item(page(), "Open1").UserClick();
+
+    EXPECT_EQ(planner().Plan.Name1, "A");
+    EXPECT_EQ(page().Caption(), "Graph Page [ Away ]");
+    for (ui::CheckBox* box : {&page().CheckBox4, &page().CheckBox9}) EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Away.plan");
+    EXPECT_EQ(program.Dialogs.Calls().at(0).Options,
+              (ui::FileDialogOptions{.Title = "Open Plan File",
+                                     .Filter = "Plan Files|*.plan",
+                                     .DefaultExt = "plan",
+                                     .InitialDir = machine.ProgramFolder(),
+                                     .FileName = "Double",
+                                     .OverwritePrompt = false}));
+}
+
+// A damaged file: its error is shown and the plan the user had stays, name and all.
+TEST_F(GraphPageTest, AFailedOpenKeepsThePlanTheUserHad) {
+    const std::string broken = machine.OtherFolder() + "Broken.plan";
+    {
+        std::ofstream file(broken, std::ios::binary);
+        file << "Broken.plan\r\n1\r\nnot a number\r\n";
+    }
+    std::string error;
+    try {
+        ReadBack(broken);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    ASSERT_FALSE(error.empty());
+    const plan::Plan had = planner().Plan;
+    const plan::Forecast forecastHad = planner().Forecast;
+    const std::string remembered = RememberedPlan();
+    Answer(program, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(broken);
+    program.Messages.Expect(ui::MessageKind::Error, error, ui::MessageButton::OK);
+
+    Item(page(), "Open1").UserClick();
+
+    EXPECT_EQ(planner().Plan, had);
+    EXPECT_TRUE(planner().Forecast == forecastHad);
+    EXPECT_EQ(page().Caption(), "Graph Page [ Double ]");
+    EXPECT_EQ(RememberedPlan(), remembered);
+}
+
+// A name typed in the dialog that names no file keeps the values under that name.
+TEST_F(GraphPageTest, OpeningAMissingFileRenamesThePlan) {
+    const plan::Plan had = planner().Plan;
+    Answer(program, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(machine.OtherFolder() + "Fresh.plan");
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(planner().Plan.PlanFileName, "Fresh.plan");
+    EXPECT_EQ(planner().Plan.Name1, had.Name1);
+    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Fresh.plan");
+}
+
+TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
+    program.Dialogs.ExpectPrint(false);
+    Item(page(), "PrintGraph1").UserClick();
+    EXPECT_TRUE(program.Printer.Jobs().empty());
+
+    program.Dialogs.ExpectPrint(true);
+    Item(page(), "PrintGraph1").UserClick();
+    ASSERT_EQ(program.Printer.Jobs().size(), 1u);
+    const auto& calls = program.Printer.Jobs()[0];
+    const auto title = std::find_if(calls.begin(), calls.end(), [&](const gfx::CanvasCall& call) {
+        return call.Kind == gfx::CallKind::DrawText &&
+               call.Text ==
+                   "Financial Graph for " + planner().Plan.Name1 + " and " + planner().Plan.Name2;
+    });
+    EXPECT_NE(title, calls.end());
+}
+
+std::int32_t LittleEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return static_cast<std::int32_t>(value);
+}
+
+// The bitmap has the image's size, which follows the page; a read-only old file is replaced.
+TEST_F(GraphPageTest, SavedBitmapHasTheImagesSize) {
+    page().UserResize(720, 610);
+    const std::string path = machine.OtherFolder() + "Graph.bmp";
+    std::filesystem::create_directories(machine.OtherFolder());
+    { std::ofstream(path) << "old"; }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    program.Dialogs.ExpectSave(machine.OtherFolder() + "Graph");
+
+    Item(page(), "SaveBitmap1").UserClick();
+
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    ASSERT_GE(bytes.size(), 26u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(LittleEndian32(bytes, 18), page().ClientWidth());
+    EXPECT_EQ(std::abs(LittleEndian32(bytes, 22)), page().ClientHeight());
+    EXPECT_EQ(program.Dialogs.Calls().at(0).Options,
+              (ui::FileDialogOptions{.Title = "Save Bitmap File",
+                                     .Filter = "Bitmap Files|*.bmp",
+                                     .DefaultExt = "bmp",
+                                     .InitialDir = machine.ProgramFolder(),
+                                     .FileName = "Double",
+                                     .OverwritePrompt = true}));
+}
+
+// The right column follows the width and both columns the height, within the smallest size.
+TEST_F(GraphPageTest, CheckBoxesFollowTheWindowsSize) {
+    struct Row {
+        int width, height, expectedWidth, expectedHeight;
+    };
+    for (const Row& row : {Row{900, 700, 900, 700}, Row{300, 200, 506, 574}}) {
+        page().UserResize(row.width, row.height);
+        ASSERT_EQ(page().Width(), row.expectedWidth);
+        ASSERT_EQ(page().Height(), row.expectedHeight);
+        const int tops[] = {149, 131, 113, 95};
+        ui::CheckBox* left[] = {&page().CheckBox3, &page().CheckBox4, &page().CheckBox5,
+                                &page().CheckBox6};
+        ui::CheckBox* right[] = {&page().CheckBox7, &page().CheckBox8, &page().CheckBox9,
+                                 &page().CheckBox10};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(left[i]->Left(), 24);
+            EXPECT_EQ(right[i]->Left(), row.expectedWidth - 148);
+            EXPECT_EQ(left[i]->Top(), row.expectedHeight - tops[i]);
+            EXPECT_EQ(right[i]->Top(), row.expectedHeight - tops[i]);
+        }
+    }
+}
+
+TEST_F(GraphPageTest, DollarItemNamesTheCalendarYearInForceWhenShownAgain) {
+    page().DollarsInflationAdjusted1.UserClick();
+    EXPECT_FALSE(page().DollarsInflationAdjusted1.Checked());
+    EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(),
+              "&Dollars(Current " + std::to_string(planner().Plan.CalendarYear) + ")");
+    planner().Plan.CalendarYear += 3;
+    page().Hide();
+    page().Show();
+    EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(),
+              "&Dollars(Current " + std::to_string(planner().Plan.CalendarYear) + ")");
+    page().DollarsInflationAdjusted1.UserClick();
+    EXPECT_TRUE(page().DollarsInflationAdjusted1.Checked());
+    EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(), "&Dollars(Inflation Adjusted)");
+}
+
+}  // namespace
