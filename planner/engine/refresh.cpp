@@ -6,6 +6,7 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/page_text.hpp"
 #include "planner/engine/totals.hpp"
+#include "planner/plan/caption_rule.hpp"
 #include "platform/rtl/rounding.hpp"
 #include "platform/ui/application.hpp"
 #include "platform/ui/form.hpp"
@@ -21,23 +22,12 @@ std::array<rtl::Money*, 8> SummaryAmounts(plan::Plan& p) {
             &p.EducationExpenses,     &p.OtherExpenses};
 }
 
-constexpr std::string_view kCaptionTitle = "Expense Summary Page [ ";
-constexpr std::string_view kCaptionEnd = " ]";
+constexpr std::string_view CaptionTitle = "Expense Summary Page [ ";
 
-// The page title with the plan's name up to its first ".". An unchanged caption is left alone,
-// so that a run builds no new text.
+// An unchanged caption is left alone, so that a run builds no new text.
 void ShowCaption(ui::Form* page, const std::string& planFileName) {
-    if (page == nullptr) return;
-    const std::string_view name = std::string_view(planFileName).substr(0, planFileName.find('.'));
-    const std::string_view current = page->Caption();
-    if (current.size() == kCaptionTitle.size() + name.size() + kCaptionEnd.size() &&
-        current.starts_with(kCaptionTitle) && current.ends_with(kCaptionEnd) &&
-        current.substr(kCaptionTitle.size(), name.size()) == name) {
-        return;
-    }
-    std::string caption(kCaptionTitle);
-    caption.append(name).append(kCaptionEnd);
-    page->SetCaption(std::move(caption));
+    if (page == nullptr || plan::IsPageCaption(page->Caption(), CaptionTitle, planFileName)) return;
+    page->SetCaption(plan::PageCaption(CaptionTitle, planFileName));
 }
 
 }  // namespace

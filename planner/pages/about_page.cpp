@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "planner/pages/caption_rule.hpp"
+#include "planner/plan/caption_rule.hpp"
 #include "planner/pages/planner.hpp"
 #include "platform/os/shell.hpp"
 

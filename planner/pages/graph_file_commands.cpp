@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "planner/pages/caption_rule.hpp"
 #include "planner/pages/graph_page.hpp"
 #include "planner/pages/planner.hpp"
+#include "planner/plan/caption_rule.hpp"
 #include "planner/plan/default_plan.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "planner/views/print_graph.hpp"
@@ -24,7 +24,7 @@ ui::FileDialogOptions PlanDialog(std::string title, const Planner& planner) {
             .Filter = "Plan Files|*.plan",
             .DefaultExt = "plan",
             .InitialDir = planner.State.ProgramFolder,
-            .FileName = PlanBaseName(planner.Plan.PlanFileName),
+            .FileName = std::string(plan::PlanBaseName(planner.Plan.PlanFileName)),
             .OverwritePrompt = false};
 }
 
@@ -104,13 +104,13 @@ void Tf1graph::SaveBitmap1Click() {
     std::unique_ptr<gfx::Bitmap> copy =
         Owner().Bitmaps().CreateBitmap(Image1.Width(), Image1.Height());
     if (const gfx::Bitmap* picture = Image1.Picture()) copy->Canvas().Draw(0, 0, *picture);
-    const std::optional<std::string> path =
-        App().ExecuteSaveDialog({.Title = "Save Bitmap File",
-                                 .Filter = "Bitmap Files|*.bmp",
-                                 .DefaultExt = "bmp",
-                                 .InitialDir = Owner().State.ProgramFolder,
-                                 .FileName = PlanBaseName(Owner().Plan.PlanFileName),
-                                 .OverwritePrompt = true});
+    const std::optional<std::string> path = App().ExecuteSaveDialog(
+        {.Title = "Save Bitmap File",
+         .Filter = "Bitmap Files|*.bmp",
+         .DefaultExt = "bmp",
+         .InitialDir = Owner().State.ProgramFolder,
+         .FileName = std::string(plan::PlanBaseName(Owner().Plan.PlanFileName)),
+         .OverwritePrompt = true});
     if (!path) return;
     // A read-only file becomes writable; the bitmap then replaces it whole or not at all.
     os::ClearFileAttributes(*path);

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "planner/pages/about_page.hpp"
-#include "planner/pages/caption_rule.hpp"
 #include "planner/pages/planner.hpp"
+#include "planner/plan/caption_rule.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/shell.hpp"
@@ -73,7 +73,7 @@ void Page::Fill() {
 }
 
 void Page::ApplyCaption() {
-    SetCaption(PageCaption(info_.CaptionTitle, planner_.Plan.PlanFileName));
+    SetCaption(plan::PageCaption(info_.CaptionTitle, planner_.Plan.PlanFileName));
 }
 
 void Page::LeaveTo(int target) {

@@ -158,6 +158,23 @@ TEST(FillExpensePage, RenewsSummaryAndWritesEveryField) {
     EXPECT_EQ(f.fields.taxTotal->Text(), "$4,000");
 }
 
+TEST(FillExpensePage, CaptionFollowsThePlanNameRule) {
+    const struct {
+        const char* planFileName;
+        const char* caption;
+    } rows[] = {
+        {"Smith.plan", "Expense Summary Page [ Smith ]"},
+        {"my.plan.plan", "Expense Summary Page [ my ]"},
+        {"NoDot", "Expense Summary Page [  ]"},  // a name without "." shows no name
+    };
+    EngineFixture f;
+    for (const auto& row : rows) {
+        f.plan.PlanFileName = row.planFileName;
+        engine::FillExpensePage(f.context);
+        EXPECT_EQ(f.expensePage.Caption(), row.caption) << row.planFileName;
+    }
+}
+
 TEST(FillExpensePage, RaisesNonPositiveMortgageRate) {
     EngineFixture f;
     f.plan.MortgageRate = -3.0L;

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "planner/pages/caption_rule.hpp"
 #include "planner/pages/pages.hpp"
+#include "planner/plan/caption_rule.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
 
@@ -207,7 +207,7 @@ TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheirNextPaint) {
         EXPECT_EQ(page.Caption(), designCaption);
         page.Paint();
         EXPECT_FALSE(stale);
-        EXPECT_EQ(page.Caption(), PageCaption(page.Info().CaptionTitle, "JohnSmith.plan"));
+        EXPECT_EQ(page.Caption(), plan::PageCaption(page.Info().CaptionTitle, "JohnSmith.plan"));
         page.LeaveTo(GraphPageNumber);
     }
 }
@@ -242,10 +242,10 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
 }
 
 TEST(CaptionRuleTest, TakesThePlanNameUpToItsFirstDot) {
-    EXPECT_EQ(PageCaption("Graph Page [ ", "JohnSmith.plan"), "Graph Page [ JohnSmith ]");
-    EXPECT_EQ(PageCaption("Graph Page [ ", "my.plan.plan"), "Graph Page [ my ]");
-    EXPECT_EQ(PageCaption("About Page [", "NoDot"), "About Page [ ]");
-    EXPECT_EQ(PageCaption("Plan Page [ ", ".plan"), "Plan Page [  ]");
+    EXPECT_EQ(plan::PageCaption("Graph Page [ ", "JohnSmith.plan"), "Graph Page [ JohnSmith ]");
+    EXPECT_EQ(plan::PageCaption("Graph Page [ ", "my.plan.plan"), "Graph Page [ my ]");
+    EXPECT_EQ(plan::PageCaption("About Page [", "NoDot"), "About Page [ ]");
+    EXPECT_EQ(plan::PageCaption("Plan Page [ ", ".plan"), "Plan Page [  ]");
 }
 
 }  // namespace
