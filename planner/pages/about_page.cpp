@@ -3,8 +3,9 @@
 
 #include <array>
 
-#include "planner/plan/caption_rule.hpp"
 #include "planner/pages/planner.hpp"
+#include "planner/plan/caption_rule.hpp"
+#include "planner/views/program_icon.hpp"
 #include "platform/os/shell.hpp"
 
 namespace pages {
@@ -40,7 +41,9 @@ std::vector<std::string> AboutText() {
 }
 
 Tf20about::Tf20about(const ui::FormInit& init, Planner& planner)
-    : Tf18help(init, planner, PageTable[AboutWindowIndex]) {
+    : Tf18help(init, planner, PageTable[AboutWindowIndex]), Image1(Add<ui::Image>("Image1")) {
+    Image1.SetBounds(234, 17, views::ProgramIconSize, views::ProgramIconSize);
+    Image1.SetPicture(views::DrawProgramIcon(planner.Bitmaps()));
     Memo1.SetAlign(ui::Align::None);
     Memo1.SetBounds(45, 67, 409, 425);
     Memo1.SetScrollBars(ui::ScrollStyle::None);

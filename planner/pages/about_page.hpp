@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planner/pages/help_page.hpp"
+#include "platform/ui/image.hpp"
 
 namespace pages {
 
@@ -15,6 +16,8 @@ std::vector<std::string> AboutText();
 class Tf20about : public Tf18help {
   public:
     Tf20about(const ui::FormInit& init, Planner& planner);
+
+    ui::Image& Image1;  // the program's icon
 
   protected:
     // The caption and the text, written anew on every showing.
