@@ -1,5 +1,6 @@
 // Time from process start to the first painted window, and the process's peak memory, for a bare
-// Qt window and for ledra.exe; each run is a whole process with its own empty home folder.
+// Qt window (the yardstick), a bare window with one label (the same plus text) and ledra.exe;
+// each run is a whole process with its own empty home folder.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -110,6 +111,9 @@ void BM_StartupToFirstPaint(benchmark::State& state, const std::string& program)
 }
 
 BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_window, std::string(BARE_WINDOW_PATH))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupToFirstPaint, labelled_window, std::string(LABELLED_WINDOW_PATH))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartupToFirstPaint, ledra, std::string(LEDRA_PATH))

@@ -8,7 +8,6 @@
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/desktop_shell.hpp"
 #include "platform/qt/dialogs.hpp"
-#include "platform/qt/gfx/qt_printer.hpp"
 #include "platform/qt/help_window.hpp"
 #include "platform/qt/message_boxes.hpp"
 #include "platform/qt/model_binder.hpp"

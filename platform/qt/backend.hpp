@@ -45,7 +45,7 @@ class Backend {
     os::ScreenMetrics& Screen();  // from the primary QScreen (size, menu bar height)
     os::HelpViewer& Help();       // our help window
     os::Shell& Shell();           // "open" through QDesktopServices, never a command line
-    // The printer the print dialog sets up and the program prints on.
+    // The printer the print dialog sets up and the program prints on, made when first used.
     gfx::Printer& Printer();
 
     // The event loop; ends when the model terminates the application.
@@ -53,7 +53,7 @@ class Backend {
     // Renders the form's window (menu bar and client area) to a PNG file; works offscreen and
     // for a hidden form. False when the form has no window or the file cannot be written.
     bool SaveScreenshot(ui::Form& form, const std::string& pngPath);
-    // The window that shows a form, or none.
+    // The window that shows a form (made now for a form not shown yet), or none.
     QWidget* WindowOf(const ui::Form& form) const;
 
   private:

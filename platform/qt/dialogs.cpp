@@ -47,11 +47,6 @@ std::optional<std::string> QtDialogService::RunFileDialog(ui::DialogKind kind,
     return ToStdString(dialog.selectedFiles().front());
 }
 
-bool QtDialogService::RunPrintDialog() { return Printer().ExecDialog(nullptr); }
-
-QtPrinter& QtDialogService::Printer() {
-    if (!printer_) printer_ = std::make_unique<QtPrinter>();
-    return *printer_;
-}
+bool QtDialogService::RunPrintDialog() { return printer_.Made().ExecDialog(nullptr); }
 
 }  // namespace qtui

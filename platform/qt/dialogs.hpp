@@ -1,13 +1,10 @@
 // The open, save and print dialogs as Qt dialogs; the printer chosen last stays for printing.
 #pragma once
 
-#include <memory>
-
+#include "platform/qt/deferred_printer.hpp"
 #include "platform/ui/dialog_service.hpp"
 
 namespace qtui {
-
-class QtPrinter;
 
 class QtDialogService : public ui::DialogService {
   public:
@@ -18,12 +15,11 @@ class QtDialogService : public ui::DialogService {
                                              const ui::FileDialogOptions& options) override;
     bool RunPrintDialog() override;
 
-    // The printer the print dialog sets up and the program prints on, made when first needed
-    // (asking the print service for its printers takes time the start-up should not spend).
-    QtPrinter& Printer();
+    // The printer the print dialog sets up and the program prints on.
+    gfx::Printer& Printer() { return printer_; }
 
   private:
-    std::unique_ptr<QtPrinter> printer_;
+    DeferredPrinter printer_;
 };
 
 }  // namespace qtui

@@ -12,27 +12,41 @@ ModelBinder::ModelBinder(const std::vector<BindingFactory>& factories) : factori
 
 ModelBinder::~ModelBinder() = default;
 
-FormWindow* ModelBinder::WindowOf(const ui::Form& form) const {
-    const auto found = windows_.find(&form);
-    return found == windows_.end() ? nullptr : found->second.get();
+FormWindow* ModelBinder::WindowOf(const ui::Form& form) {
+    const auto found = bindings_.find(&form);
+    if (found == bindings_.end()) return nullptr;
+    Binding& binding = found->second;
+    if (!binding.window) binding.window = std::make_unique<FormWindow>(*binding.form, factories_);
+    return binding.window.get();
+}
+
+FormWindow* ModelBinder::MadeWindowOf(const ui::Form& form) const {
+    const auto found = bindings_.find(&form);
+    return found == bindings_.end() ? nullptr : found->second.window.get();
 }
 
 void ModelBinder::FormCreated(ui::Form& form) {
-    if (!windows_.contains(&form)) windows_[&form] = std::make_unique<FormWindow>(form, factories_);
+    bindings_.try_emplace(&form, Binding{&form, nullptr});
+    if (form.Visible()) WindowOf(form);
 }
 
-void ModelBinder::FormDestroyed(ui::Form& form) { windows_.erase(&form); }
+void ModelBinder::FormDestroyed(ui::Form& form) { bindings_.erase(&form); }
 
 void ModelBinder::ComponentAdded(ui::Component& component) {
-    if (FormWindow* window = WindowOf(component.OwnerForm())) window->Added(component);
+    if (FormWindow* window = MadeWindowOf(component.OwnerForm())) window->Added(component);
 }
 
 void ModelBinder::PropertyChanged(ui::Component& component, ui::Property property) {
-    if (FormWindow* window = WindowOf(component.OwnerForm())) window->Changed(component, property);
+    ui::Form& form = component.OwnerForm();
+    if (FormWindow* window = MadeWindowOf(form)) {
+        window->Changed(component, property);
+    } else if (&component == &form && property == ui::Property::Visible && form.Visible()) {
+        WindowOf(form);  // a new window shows itself as the form is
+    }
 }
 
 void ModelBinder::RepaintRequested(ui::Form& form) {
-    if (FormWindow* window = WindowOf(form)) window->RepaintNow();
+    if (FormWindow* window = MadeWindowOf(form)) window->RepaintNow();
 }
 
 // exit, unlike quit, sends no close event to the windows that are still open. Without a running

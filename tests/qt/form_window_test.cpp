@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "tests/qt/qt_fixture.hpp"
 
@@ -332,6 +333,45 @@ TEST_F(FormWindowTest, OnlyTheProgramActivatesAForm) {
 
     first.Show();
     EXPECT_EQ(firstActivations, 2);
+}
+
+// A form's window is made when the form is first shown; what changed before must show then.
+TEST_F(FormWindowTest, AFormChangedBeforeItsFirstShowingShowsItsLatestState) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.SetCaption("Changed while hidden");
+    form.SetBounds(40, 50, 0, 0);
+    form.SetClientSize(480, 400);
+    form.edit.SetText("typed by code");
+    form.check.SetChecked(true);
+    form.label.Hide();
+    form.dollarsItem.SetChecked(true);
+    ui::Edit& added = form.Add<ui::Edit>("Edit2");
+    added.SetBounds(10, 300, 80, 21);
+    form.fileMenu.Add("Exit1", "E&xit");
+
+    form.Show();
+    // Showing alone makes the window: the program never asks for it.
+    const auto shown = QApplication::topLevelWidgets();
+    const auto titled = [](const QWidget* w) { return w->windowTitle() == "Changed while hidden"; };
+    ASSERT_EQ(std::count_if(shown.begin(), shown.end(), titled), 1);
+    qtui::FormWindow& window = WindowOf(form);
+    EXPECT_TRUE(titled(&window));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), QPoint(40, 50));
+    EXPECT_EQ(window.size(), QSize(480, 20 + 400));
+    EXPECT_EQ(WidgetOf<QLineEdit>(form, "Edit1").text(), "typed by code");
+    EXPECT_TRUE(WidgetOf<QCheckBox>(form, "CheckBox1").isChecked());
+    EXPECT_FALSE(WidgetOf<QLabel>(form, "Label1").isVisible());
+    EXPECT_EQ(WidgetOf<QLineEdit>(form, "Edit2").geometry(), QRect(10, 300, 80, 21));
+    QMenuBar& bar = *window.findChild<QMenuBar*>();
+    EXPECT_TRUE(bar.actions()[2]->isChecked());
+    EXPECT_EQ(bar.actions()[0]->menu()->actions().size(), 3);
+
+    // From its first showing on, the window follows every change.
+    form.Hide();
+    form.SetCaption("Changed after");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Changed after");
 }
 
 TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
