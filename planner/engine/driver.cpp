@@ -2,6 +2,7 @@
 #include "planner/engine/driver.hpp"
 
 #include "planner/engine/expenses.hpp"
+#include "planner/engine/factor_cache.hpp"
 #include "planner/engine/factors.hpp"
 #include "planner/engine/funding.hpp"
 #include "planner/engine/home.hpp"
@@ -21,12 +22,13 @@ using rtl::Int64;
 using rtl::RoundHalfEven;
 
 // Salaries, pensions and Social Security of year i, each rounded once for both persons.
-void PersonIncomes(const plan::Plan& p, Int64 i, plan::ForecastYear& y) {
-    y.Salaries = RoundHalfEven(SalaryFactor1(p, i) * p.Salary1 + SalaryFactor2(p, i) * p.Salary2);
-    y.Pensions =
-        RoundHalfEven(PensionFactor1(p, i) * p.Pension1 + PensionFactor2(p, i) * p.Pension2);
-    y.SocialSecurity = RoundHalfEven(SocialSecurityFactor1(p, i) * p.SocialSecurity1 +
-                                     SocialSecurityFactor2(p, i) * p.SocialSecurity2);
+void PersonIncomes(const plan::Plan& p, Int64 i, plan::ForecastYear& y, FactorCache* cache) {
+    y.Salaries = RoundHalfEven(SalaryFactor1(p, i, cache) * p.Salary1 +
+                               SalaryFactor2(p, i, cache) * p.Salary2);
+    y.Pensions = RoundHalfEven(PensionFactor1(p, i, cache) * p.Pension1 +
+                               PensionFactor2(p, i, cache) * p.Pension2);
+    y.SocialSecurity = RoundHalfEven(SocialSecurityFactor1(p, i, cache) * p.SocialSecurity1 +
+                                     SocialSecurityFactor2(p, i, cache) * p.SocialSecurity2);
 }
 
 Int64 TotalIncome(const plan::ForecastYear& y) {
@@ -38,10 +40,10 @@ Int64 NetWorth(const plan::ForecastYear& y) {
 }
 
 // A contribution follows last year's salary factor while the person is below retirement age.
-Int64 Contribution(const plan::Plan& p, Person person, Int64 i) {
+Int64 Contribution(const plan::Plan& p, Person person, Int64 i, FactorCache* cache) {
     const PersonAmounts own = AmountsOf(p, person);
     if (own.age + i - 1 >= own.retirementAge) return 0;
-    return RoundHalfEven(SalaryFactor(p, person, i - 1) * own.taxDeferredContribution);
+    return RoundHalfEven(SalaryFactor(p, person, i - 1, cache) * own.taxDeferredContribution);
 }
 
 void ForecastLaterYear(EngineContext& c, Int64 i) {
@@ -51,8 +53,8 @@ void ForecastLaterYear(EngineContext& c, Int64 i) {
     const plan::ForecastYear& prev = c.forecast[static_cast<int>(i - 1)];
     plan::ForecastYear& y = c.forecast[static_cast<int>(i)];
 
-    const Int64 c1 = Contribution(p, Person::One, i);
-    const Int64 c2 = Contribution(p, Person::Two, i);
+    const Int64 c1 = Contribution(p, Person::One, i, c.cache);
+    const Int64 c2 = Contribution(p, Person::Two, i, c.cache);
     y.Distribution = MinimumDistribution(p, c.forecast, i);
     if (y.Distribution < prev.TaxDeferredDraw) y.Distribution = prev.TaxDeferredDraw;
     if (y.Distribution < 0) y.Distribution = 0;
@@ -66,12 +68,12 @@ void ForecastLaterYear(EngineContext& c, Int64 i) {
                   c2);
 
     y.OtherDebt = ForecastOtherDebt(c, i);
-    PersonIncomes(p, i, y);
+    PersonIncomes(p, i, y, c.cache);
     y.Taxable = CheckedSub(prev.Taxable, prev.TaxableDraw);
     // The investment return is income, not added to the balance.
     y.InvestReturn = RoundHalfEven((TaxableGrowthFactor(p) - 1.0L) * y.Taxable);
     y.Income = TotalIncome(y);
-    y.IncomeTaxes = ForecastIncomeTaxes(p, c.forecast, i);
+    y.IncomeTaxes = ForecastIncomeTaxes(p, c.forecast, i, c.cache);
     y.Expenses = ForecastExpenses(c, i);
     y.NetWorth = NetWorth(y);
 }
@@ -88,7 +90,7 @@ void ForecastFirstYear(EngineContext& c) {
     FillExpensePage(c);
     ReadExpensePage(c);
     y.IncomeTaxes = p.TotalTaxes;
-    PersonIncomes(p, 1, y);
+    PersonIncomes(p, 1, y, c.cache);
     y.InvestReturn = RoundHalfEven((TaxableGrowthFactor(p) - 1.0L) * y.Taxable);
     y.Distribution = MinimumDistribution(p, c.forecast, 1);
     y.Income = TotalIncome(y);
@@ -100,8 +102,9 @@ void ForecastFirstYear(EngineContext& c) {
     y.ConsumerDebt = p.CurrentDebt;
     y.ConsumerDebtYears = p.DebtYears;
     y.OtherDebt = y.ConsumerDebt;
-    y.DebtPayments =
-        y.ConsumerDebtYears > 0 ? RoundHalfEven(PaymentFactor(p, p.DebtYears) * y.ConsumerDebt) : 0;
+    y.DebtPayments = y.ConsumerDebtYears > 0
+                         ? RoundHalfEven(PaymentFactor(p, p.DebtYears, c.cache) * y.ConsumerDebt)
+                         : 0;
     // Loans of students who finish later begin in ForecastOtherDebt.
     const std::array<Student, 3> students = StudentsOf(p);
     const std::array<rtl::Money*, 3> loans = StudentLoansOf(w);
@@ -111,7 +114,7 @@ void ForecastFirstYear(EngineContext& c) {
         y.OtherDebt = Sum(y.OtherDebt, s.debt);
         *loans[n] = s.debt;
         y.DebtPayments =
-            Sum(y.DebtPayments, RoundHalfEven(PaymentFactor(p, s.debtYears) * *loans[n]));
+            Sum(y.DebtPayments, RoundHalfEven(PaymentFactor(p, s.debtYears, c.cache) * *loans[n]));
     }
 
     y.TaxableDraw = 0;
@@ -125,7 +128,8 @@ void ForecastFirstYear(EngineContext& c) {
         w.MortgageLoan = w.MortgagePrincipal;
         w.MortgageTerm = p.MortgageYears;
         w.MortgageYearsLeft = w.MortgageTerm;
-        y.MortgagePayment = RoundHalfEven(PaymentFactor(p, w.MortgageTerm) * w.MortgageLoan);
+        y.MortgagePayment =
+            RoundHalfEven(PaymentFactor(p, w.MortgageTerm, c.cache) * w.MortgageLoan);
         y.PropertyTax = p.HomeTax;
         y.Property = p.HomeValue;
         y.HomeEquity = CheckedSub(p.HomeValue, p.MortgageBalance);
@@ -156,7 +160,10 @@ void ForecastFirstYear(EngineContext& c) {
     y.NetWorth = NetWorth(y);
 }
 
-void Recalculate(EngineContext& c) {
+void Recalculate(EngineContext& context) {
+    // A fresh cache for every run: the plan may have changed since the last one.
+    FactorCache cache;
+    EngineContext c{context.plan, context.forecast, context.working, context.fields, &cache};
     plan::ClearForecast(c.forecast);
     // A run ended by a fault may have left the flag set.
     c.working.TaxDeferredExhausted = false;

@@ -13,6 +13,8 @@ class Edit;
 
 namespace engine {
 
+class FactorCache;
+
 // Page controls the refresh writes and reads, whether or not their pages are showing.
 // A null entry is skipped, so each routine also runs without the pages that it updates.
 struct SummaryFields {
@@ -27,6 +29,8 @@ struct EngineContext {
     plan::Forecast& forecast;
     plan::EngineWorking& working;
     SummaryFields& fields;
+    // The run's cache of factors; Recalculate provides one, other callers may leave it out.
+    FactorCache* cache = nullptr;
 };
 
 }  // namespace engine

@@ -57,12 +57,12 @@ Int64 CarReplacements(const plan::Plan& p, Int64 j) {
     return total;
 }
 
-Int64 EducationCosts(const plan::Plan& p, Int64 j) {
+Int64 EducationCosts(const plan::Plan& p, Int64 j, FactorCache* cache) {
     const Int64 year = p.CalendarYear + j;
     Int64 total = 0;
     for (const Student& student : StudentsOf(p)) {
         if (student.startYear <= year && year < student.endYear) {
-            total = Sum(total, RoundHalfEven(InflationFactor(p, j) * student.cost));
+            total = Sum(total, RoundHalfEven(InflationFactor(p, j, cache) * student.cost));
         }
     }
     return total;
@@ -79,11 +79,12 @@ Int64 ForecastExpenses(EngineContext& c, Int64 i) {
     const Int64 reducible = RoundHalfEven(
         reduction * Sum(p.CommunicationTotal, p.EntertainmentTotal, p.FoodTotal, p.OtherAnnual,
                         p.AutoMaintenance, p.AutoInsurance, p.AutoFuel, cars, w.HomeUpkeepCost));
-    const Int64 education = EducationCosts(p, j);
+    const Int64 education = EducationCosts(p, j, c.cache);
     const plan::ForecastYear& y = c.forecast[static_cast<int>(i)];
-    return Sum(y.DebtPayments, y.IncomeTaxes, y.PropertyTax, education, y.MortgagePayment,
-               RoundHalfEven(InflationFactor(p, j) * Sum(eventCosts, p.MedicalTotal, w.RentCost,
-                                                         w.HomeFixedCost, reducible)));
+    return Sum(
+        y.DebtPayments, y.IncomeTaxes, y.PropertyTax, education, y.MortgagePayment,
+        RoundHalfEven(InflationFactor(p, j, c.cache) *
+                      Sum(eventCosts, p.MedicalTotal, w.RentCost, w.HomeFixedCost, reducible)));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planner/engine/engine_context.hpp"
+#include "planner/engine/factor_cache.hpp"
 #include "platform/rtl/types.hpp"
 
 namespace engine {
@@ -19,6 +20,6 @@ void HomeRunningCosts(const plan::Plan& plan, plan::EngineWorking& working, Int6
 Int64 CarReplacements(const plan::Plan& plan, Int64 yearsAfterFirst);
 
 // The inflated annual costs of the students in school j years after the first.
-Int64 EducationCosts(const plan::Plan& plan, Int64 yearsAfterFirst);
+Int64 EducationCosts(const plan::Plan& plan, Int64 yearsAfterFirst, FactorCache* cache = nullptr);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "planner/engine/factor_cache.hpp"
 #include "platform/rtl/checked_math.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "platform/rtl/rounding.hpp"
@@ -20,39 +21,41 @@ struct PersonValues {
     Int64 socialSecurityAge;
     rtl::Rate salaryGrowth;
     rtl::Rate pensionCola;
+    Growth salary;
+    Growth cola;
 };
 
 PersonValues ValuesOf(const plan::Plan& plan, Person person) {
     if (person == Person::One) {
-        return {plan.Age1,        plan.EmploymentAge1,     plan.RetirementAge1,
-                plan.PensionAge1, plan.SocialSecurityAge1, plan.SalaryGrowth1,
-                plan.PensionCola1};
+        return {plan.Age1,         plan.EmploymentAge1,     plan.RetirementAge1,
+                plan.PensionAge1,  plan.SocialSecurityAge1, plan.SalaryGrowth1,
+                plan.PensionCola1, Growth::Salary1,         Growth::Cola1};
     }
-    return {plan.Age2,        plan.EmploymentAge2,     plan.RetirementAge2,
-            plan.PensionAge2, plan.SocialSecurityAge2, plan.SalaryGrowth2,
-            plan.PensionCola2};
+    return {plan.Age2,         plan.EmploymentAge2,     plan.RetirementAge2,
+            plan.PensionAge2,  plan.SocialSecurityAge2, plan.SalaryGrowth2,
+            plan.PensionCola2, Growth::Salary2,         Growth::Cola2};
 }
 
 // Today's amount carried by inflation alone from the current age to a start age.
-Ext StartBase(const plan::Plan& plan, Int64 startAge, Int64 age) {
+Ext StartBase(const plan::Plan& plan, Int64 startAge, Int64 age, FactorCache* cache) {
     if (startAge == age) return 1.0L;
-    return rtl::IntPower(InflationGrowth(plan), startAge - age);
+    return CachedPower(cache, Growth::Inflation, InflationGrowth(plan), startAge - age);
 }
 
 }  // namespace
 
-Ext InflationFactor(const plan::Plan& plan, Int64 years) {
+Ext InflationFactor(const plan::Plan& plan, Int64 years, FactorCache* cache) {
     if (plan.InflationRate > 0 && years > 0) {
-        return rtl::IntPower(1.0L + plan.InflationRate / 100.0L, years);
+        return CachedPower(cache, Growth::Inflation, 1.0L + plan.InflationRate / 100.0L, years);
     }
     return 1.0L;
 }
 
-Ext PaymentFactor(plan::Plan& plan, Int64 years) {
+Ext PaymentFactor(plan::Plan& plan, Int64 years, FactorCache* cache) {
     if (!(plan.MortgageRate > 0)) plan.MortgageRate = 0.0001L;
     const Ext r = plan.MortgageRate / 100.0L;
     if (years < 1) return 1.0L;
-    const Ext p = rtl::IntPower(1.0L + r, years);
+    const Ext p = CachedPower(cache, Growth::Mortgage, 1.0L + r, years);
     return rtl::CheckedDiv(r * p, p - 1.0L);
 }
 
@@ -70,31 +73,61 @@ Ext TaxDeferredGrowthFactor(const plan::Plan& plan) {
     return 1.0L + (plan.InflationRate + plan.TaxDeferredReturn) / 100.0L;
 }
 
-Ext SalaryFactor(const plan::Plan& plan, Person person, Int64 year) {
+namespace {
+
+Ext ComputeSalaryFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache) {
     const PersonValues v = ValuesOf(plan, person);
     const Int64 a = v.age + year - 1;
     if (a < v.employmentAge || a >= v.retirementAge) return 0.0L;
-    const Ext base = StartBase(plan, v.employmentAge, v.age);
+    const Ext base = StartBase(plan, v.employmentAge, v.age, cache);
     if (a == v.employmentAge) return base;
     const Ext growth = 1.0L + (plan.InflationRate + v.salaryGrowth) / 100.0L;
-    return rtl::Checked(base * rtl::IntPower(growth, a - v.employmentAge));
+    return rtl::Checked(base * CachedPower(cache, v.salary, growth, a - v.employmentAge));
 }
 
-Ext PensionFactor(const plan::Plan& plan, Person person, Int64 year) {
+Ext ComputePensionFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache) {
     const PersonValues v = ValuesOf(plan, person);
     const Int64 a = v.age + year - 1;
     if (a < v.pensionAge) return 0.0L;
-    const Ext base = StartBase(plan, v.pensionAge, v.age);
+    const Ext base = StartBase(plan, v.pensionAge, v.age, cache);
     if (a == v.pensionAge) return base;
-    return rtl::Checked(base * rtl::IntPower(1.0L + v.pensionCola / 100.0L, a - v.pensionAge));
+    const Ext cola = 1.0L + v.pensionCola / 100.0L;
+    return rtl::Checked(base * CachedPower(cache, v.cola, cola, a - v.pensionAge));
 }
 
-Ext SocialSecurityFactor(const plan::Plan& plan, Person person, Int64 year) {
+Ext ComputeSocialSecurityFactor(const plan::Plan& plan, Person person, Int64 year,
+                                FactorCache* cache) {
     const PersonValues v = ValuesOf(plan, person);
     if (v.age + year - 1 >= v.socialSecurityAge) {
-        return rtl::IntPower(InflationGrowth(plan), year - 1);
+        return CachedPower(cache, Growth::Inflation, InflationGrowth(plan), year - 1);
     }
     return 0.0L;
+}
+
+using PersonFactorFunction = Ext (*)(const plan::Plan&, Person, Int64, FactorCache*);
+
+// A person's factor, through the run's cache when there is one.
+template <PersonFactorFunction compute>
+Ext PersonFactorOf(PersonFactor factor, const plan::Plan& plan, Person person, Int64 year,
+                   FactorCache* cache) {
+    if (cache == nullptr) return compute(plan, person, year, nullptr);
+    return cache->OfPerson(factor, person, year,
+                           [&] { return compute(plan, person, year, cache); });
+}
+
+}  // namespace
+
+Ext SalaryFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache) {
+    return PersonFactorOf<ComputeSalaryFactor>(PersonFactor::Salary, plan, person, year, cache);
+}
+
+Ext PensionFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache) {
+    return PersonFactorOf<ComputePensionFactor>(PersonFactor::Pension, plan, person, year, cache);
+}
+
+Ext SocialSecurityFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache) {
+    return PersonFactorOf<ComputeSocialSecurityFactor>(PersonFactor::SocialSecurity, plan, person,
+                                                       year, cache);
 }
 
 Ext RetirementExpenseFactor(const plan::Plan& plan, Int64 yearsAfterFirst) {

@@ -1,6 +1,7 @@
 // Growth, payment and retirement factors, and the minimum distribution from tax-deferred savings.
 #pragma once
 
+#include "planner/engine/factor_cache.hpp"
 #include "planner/plan/plan.hpp"
 #include "platform/rtl/types.hpp"
 
@@ -9,34 +10,43 @@ namespace engine {
 using rtl::Ext;
 using rtl::Int64;
 
+// The factors take the run's cache, when there is one, so that a run computes each only once.
+
 // Compound inflation over n years; exactly 1 for n <= 0 or a rate of 0 or below.
-Ext InflationFactor(const plan::Plan& plan, Int64 years);
+Ext InflationFactor(const plan::Plan& plan, Int64 years, FactorCache* cache = nullptr);
 
 // Level annual payment per dollar of a loan at MortgageRate; raises a non-positive
 // MortgageRate in the plan to 0.0001 first.
-Ext PaymentFactor(plan::Plan& plan, Int64 years);
+Ext PaymentFactor(plan::Plan& plan, Int64 years, FactorCache* cache = nullptr);
 
 Ext InflationGrowth(const plan::Plan& plan);
 Ext RealEstateGrowthFactor(const plan::Plan& plan);
 Ext TaxableGrowthFactor(const plan::Plan& plan);
 Ext TaxDeferredGrowthFactor(const plan::Plan& plan);
 
-enum class Person { One, Two };
-
 // Multipliers of a person's today's amounts in year index i.
-Ext SalaryFactor(const plan::Plan& plan, Person person, Int64 year);
-Ext PensionFactor(const plan::Plan& plan, Person person, Int64 year);
-Ext SocialSecurityFactor(const plan::Plan& plan, Person person, Int64 year);
+Ext SalaryFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache = nullptr);
+Ext PensionFactor(const plan::Plan& plan, Person person, Int64 year, FactorCache* cache = nullptr);
+Ext SocialSecurityFactor(const plan::Plan& plan, Person person, Int64 year,
+                         FactorCache* cache = nullptr);
 
-inline Ext SalaryFactor1(const plan::Plan& p, Int64 i) { return SalaryFactor(p, Person::One, i); }
-inline Ext SalaryFactor2(const plan::Plan& p, Int64 i) { return SalaryFactor(p, Person::Two, i); }
-inline Ext PensionFactor1(const plan::Plan& p, Int64 i) { return PensionFactor(p, Person::One, i); }
-inline Ext PensionFactor2(const plan::Plan& p, Int64 i) { return PensionFactor(p, Person::Two, i); }
-inline Ext SocialSecurityFactor1(const plan::Plan& p, Int64 i) {
-    return SocialSecurityFactor(p, Person::One, i);
+inline Ext SalaryFactor1(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return SalaryFactor(p, Person::One, i, cache);
 }
-inline Ext SocialSecurityFactor2(const plan::Plan& p, Int64 i) {
-    return SocialSecurityFactor(p, Person::Two, i);
+inline Ext SalaryFactor2(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return SalaryFactor(p, Person::Two, i, cache);
+}
+inline Ext PensionFactor1(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return PensionFactor(p, Person::One, i, cache);
+}
+inline Ext PensionFactor2(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return PensionFactor(p, Person::Two, i, cache);
+}
+inline Ext SocialSecurityFactor1(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return SocialSecurityFactor(p, Person::One, i, cache);
+}
+inline Ext SocialSecurityFactor2(const plan::Plan& p, Int64 i, FactorCache* cache = nullptr) {
+    return SocialSecurityFactor(p, Person::Two, i, cache);
 }
 
 // Multiplier of the discretionary expenses j years after the first year.

@@ -74,7 +74,7 @@ void FundShortfall(EngineContext& c, Int64 k) {
     if (moveYear && p.NewHomePrice > 0 && (p.HomeStatus == 3 || p.HomeStatus == 4)) {
         const Int64 downPayment = RoundHalfEven(
             rtl::Checked(rtl::IntPower(RealEstateGrowthFactor(p), k) * p.NewHomePrice) -
-            InflationFactor(p, k) * p.NewMortgage);
+            InflationFactor(p, k, c.cache) * p.NewMortgage);
         need = p.HomeStatus == 3 ? Sum(need, downPayment)
                                  : Sum(CheckedSub(need, SaleProceeds(c, y)), downPayment);
         if (need < 0) {
@@ -149,7 +149,7 @@ Int64 ForecastOtherDebt(EngineContext& c, Int64 i) {
         y.ConsumerDebt = balance;
         y.ConsumerDebtYears = yearsLeft;
     } else {
-        consumerPayment = RoundHalfEven(PaymentFactor(p, yearsLeft) * balance);
+        consumerPayment = RoundHalfEven(PaymentFactor(p, yearsLeft, c.cache) * balance);
         y.ConsumerDebt = CheckedSub(Sum(prev.ConsumerDebt, interest), consumerPayment);
         y.ConsumerDebtYears = yearsLeft - 1;
     }
@@ -164,7 +164,7 @@ Int64 ForecastOtherDebt(EngineContext& c, Int64 i) {
         if (s.endYear <= calendarYear && calendarYear < s.endYear + s.debtYears) {
             const Int64 studentInterest = RoundHalfEven(loan * p.MortgageRate / 100.0L);
             // A level payment from the debt at completion.
-            const Int64 payment = RoundHalfEven(PaymentFactor(p, s.debtYears) * s.debt);
+            const Int64 payment = RoundHalfEven(PaymentFactor(p, s.debtYears, c.cache) * s.debt);
             loan = CheckedSub(Sum(loan, studentInterest), payment);
             if (loan < kStudentLoanFloor) loan = 0;
             studentPayments = Sum(studentPayments, payment);

@@ -37,14 +37,14 @@ void Purchase(EngineContext& c, Int64 j, plan::ForecastYear& y) {
     plan::Plan& p = c.plan;
     plan::EngineWorking& w = c.working;
     w.PropertyTaxBase = p.NewHomeTax;
-    w.MortgageLoan = RoundHalfEven(InflationFactor(p, j) * p.NewMortgage);
+    w.MortgageLoan = RoundHalfEven(InflationFactor(p, j, c.cache) * p.NewMortgage);
     w.MortgagePrincipal = w.MortgageLoan;
     y.Mortgage = w.MortgagePrincipal;
     w.MortgageTerm = kPurchaseTerm;
     w.MortgageYearsLeft = kPurchaseTerm;
-    y.MortgagePayment = RoundHalfEven(PaymentFactor(p, kPurchaseTerm) * w.MortgageLoan);
+    y.MortgagePayment = RoundHalfEven(PaymentFactor(p, kPurchaseTerm, c.cache) * w.MortgageLoan);
     if (p.HomeStatus == 3) w.RentCost = 0;
-    y.PropertyTax = RoundHalfEven(InflationFactor(p, j) * w.PropertyTaxBase);
+    y.PropertyTax = RoundHalfEven(InflationFactor(p, j, c.cache) * w.PropertyTaxBase);
     y.Property =
         RoundHalfEven(rtl::Checked(rtl::IntPower(RealEstateGrowthFactor(p), j) * p.NewHomePrice));
     y.HomeEquity = CheckedSub(y.Property, w.MortgagePrincipal);
@@ -83,7 +83,8 @@ void ProjectOwnedHome(EngineContext& c, Int64 i) {
     plan::ForecastYear& y = c.forecast[static_cast<int>(i)];
 
     if (prev.HomeEquityDraw > 0) {
-        const Int64 oldPayment = RoundHalfEven(PaymentFactor(p, w.MortgageTerm) * w.MortgageLoan);
+        const Int64 oldPayment =
+            RoundHalfEven(PaymentFactor(p, w.MortgageTerm, c.cache) * w.MortgageLoan);
         w.MortgageLoan = Sum(w.MortgagePrincipal, prev.HomeEquityDraw);
         w.MortgagePrincipal = w.MortgageLoan;
         y.Mortgage = w.MortgagePrincipal;
@@ -100,7 +101,8 @@ void ProjectOwnedHome(EngineContext& c, Int64 i) {
     }
 
     if (w.MortgageYearsLeft > 0) {
-        y.MortgagePayment = RoundHalfEven(PaymentFactor(p, w.MortgageTerm) * w.MortgageLoan);
+        y.MortgagePayment =
+            RoundHalfEven(PaymentFactor(p, w.MortgageTerm, c.cache) * w.MortgageLoan);
         const Int64 interest = RoundHalfEven(w.MortgagePrincipal * p.MortgageRate / 100.0L);
         if (Sum(y.MortgagePayment, kPayoffMargin) < w.MortgagePrincipal) {
             w.MortgagePrincipal = CheckedSub(Sum(w.MortgagePrincipal, interest), y.MortgagePayment);
@@ -115,7 +117,7 @@ void ProjectOwnedHome(EngineContext& c, Int64 i) {
         EndMortgage(w, y);
     }
 
-    y.PropertyTax = RoundHalfEven(InflationFactor(p, i - 1) * w.PropertyTaxBase);
+    y.PropertyTax = RoundHalfEven(InflationFactor(p, i - 1, c.cache) * w.PropertyTaxBase);
     y.Property = RoundHalfEven(RealEstateGrowthFactor(p) * prev.Property);
     y.HomeEquity = CheckedSub(y.Property, w.MortgagePrincipal);
 }

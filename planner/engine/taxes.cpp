@@ -26,9 +26,12 @@ constexpr TaxFit kSingleFit{0.01380668L, 1.23525L, 0.23525L};
 constexpr TaxFit kJointFit{0.00924065L, 1.25957L, 0.25957L};
 constexpr Ext kHighestRate = 0.35L;
 
-Ext FederalTax(Ext taxableIncome, const TaxFit& fit, Ext inflationSince2005) {
-    Ext fed = rtl::CheckedDiv(fit.coefficient * rtl::Power(taxableIncome, fit.exponent),
-                              rtl::Power(inflationSince2005, fit.exponentMinusOne));
+Ext FederalTax(Ext taxableIncome, const TaxFit& fit, Ext inflationSince2005, FactorCache* cache) {
+    const Ext inflationPower = cache != nullptr
+                                   ? cache->LastPower(inflationSince2005, fit.exponentMinusOne)
+                                   : rtl::Power(inflationSince2005, fit.exponentMinusOne);
+    Ext fed =
+        rtl::CheckedDiv(fit.coefficient * rtl::Power(taxableIncome, fit.exponent), inflationPower);
     if (taxableIncome != 0 && rtl::CheckedDiv(fed, taxableIncome) > kHighestRate) {
         fed = kHighestRate * taxableIncome;
     }
@@ -36,11 +39,11 @@ Ext FederalTax(Ext taxableIncome, const TaxFit& fit, Ext inflationSince2005) {
 }
 
 Int64 TaxableIncome(const plan::Plan& plan, const plan::Forecast& forecast, Person person,
-                    Int64 year) {
+                    Int64 year, FactorCache* cache = nullptr) {
     const PersonAmounts own = AmountsOf(plan, person);
-    const Ext ownIncome = SalaryFactor(plan, person, year) * own.salary +
-                          PensionFactor(plan, person, year) * own.pension +
-                          SocialSecurityFactor(plan, person, year) * own.socialSecurity;
+    const Ext ownIncome = SalaryFactor(plan, person, year, cache) * own.salary +
+                          PensionFactor(plan, person, year, cache) * own.pension +
+                          SocialSecurityFactor(plan, person, year, cache) * own.socialSecurity;
     const Int64 distributions = Sum(MinimumDistribution(plan, forecast, year - 1),
                                     forecast[static_cast<int>(year - 1)].TaxDeferredDraw);
     return RoundHalfEven(ownIncome +
@@ -57,11 +60,11 @@ struct PersonIncome {
 };
 
 PersonIncome IncomeOf(const plan::Plan& plan, const plan::Forecast& forecast, Person person,
-                      Int64 year) {
+                      Int64 year, FactorCache* cache) {
     const PersonAmounts own = AmountsOf(plan, person);
-    const Ext benefits = SocialSecurityFactor(plan, person, year) * own.socialSecurity;
-    return {RoundHalfEven(SalaryFactor(plan, person, year) * own.salary),
-            RoundHalfEven(TaxableIncome(plan, forecast, person, year) - benefits),
+    const Ext benefits = SocialSecurityFactor(plan, person, year, cache) * own.socialSecurity;
+    return {RoundHalfEven(SalaryFactor(plan, person, year, cache) * own.salary),
+            RoundHalfEven(TaxableIncome(plan, forecast, person, year, cache) - benefits),
             RoundHalfEven(benefits)};
 }
 
@@ -76,8 +79,8 @@ Ext StateRatio(Int64 stateTax, Int64 federalTax) {
 
 }  // namespace
 
-Int64 SocialSecurityTax(const plan::Plan& plan, Int64 salary) {
-    const Ext g = InflationFactor(plan, plan.CalendarYear - kDollarYear);
+Int64 SocialSecurityTax(const plan::Plan& plan, Int64 salary, FactorCache* cache) {
+    const Ext g = InflationFactor(plan, plan.CalendarYear - kDollarYear, cache);
     if (salary < 90000.0L * g) return RoundHalfEven(salary * 0.062L);
     return RoundHalfEven(5580.0L * g);
 }
@@ -99,12 +102,13 @@ Int64 TaxableSocialSecurity(const plan::Plan& plan, Int64 otherIncome, Int64 ben
     return std::min(x, RoundHalfEven(benefits * 0.85L));
 }
 
-Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast, Int64 year) {
+Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast, Int64 year,
+                          FactorCache* cache) {
     const plan::ForecastYear& y = forecast[static_cast<int>(year)];
     // Benefits count only through TaxableSocialSecurity, so they are taken off here first.
-    const PersonIncome p1 = IncomeOf(plan, forecast, Person::One, year);
-    const PersonIncome p2 = IncomeOf(plan, forecast, Person::Two, year);
-    const Ext fy = InflationFactor(plan, year - 1 + plan.CalendarYear - kDollarYear);
+    const PersonIncome p1 = IncomeOf(plan, forecast, Person::One, year, cache);
+    const PersonIncome p2 = IncomeOf(plan, forecast, Person::Two, year, cache);
+    const Ext fy = InflationFactor(plan, year - 1 + plan.CalendarYear - kDollarYear, cache);
     const Ext deduction =
         NonNegative(y.Mortgage * plan.MortgageRate / 100.0L + static_cast<Ext>(y.PropertyTax));
     const Ext stateRatio1 = StateRatio(plan.StateTax1, plan.FederalTax1);
@@ -115,21 +119,21 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
             const Int64 agi = Sum(p1.withoutBenefits,
                                   TaxableSocialSecurity(plan, p1.withoutBenefits, p1.benefits, fy));
             const Ext t = NonNegative(agi - std::max(deduction, 5900.0L * fy) - 3100.0L * fy);
-            const Ext fed = FederalTax(t, kSingleFit, fy);
-            return Sum(SocialSecurityTax(plan, p1.wages), RoundHalfEven(stateRatio1 * fed),
+            const Ext fed = FederalTax(t, kSingleFit, fy, cache);
+            return Sum(SocialSecurityTax(plan, p1.wages, cache), RoundHalfEven(stateRatio1 * fed),
                        MedicareTax(p1.wages));
         }
         case 2: {
             // Both benefits follow person 1's factor.
             const Int64 benefits =
-                RoundHalfEven(SocialSecurityFactor1(plan, year) *
+                RoundHalfEven(SocialSecurityFactor1(plan, year, cache) *
                               static_cast<Ext>(Sum(plan.SocialSecurity1, plan.SocialSecurity2)));
             const Int64 other = Sum(p1.withoutBenefits, p2.withoutBenefits);
             const Int64 agi = Sum(other, TaxableSocialSecurity(plan, other, benefits, fy));
             const Ext t = NonNegative(agi - std::max(deduction, 11800.0L * fy) - 6200.0L * fy);
-            const Ext fed = FederalTax(t, kJointFit, fy);
-            return Sum(SocialSecurityTax(plan, p1.wages), RoundHalfEven(stateRatio1 * fed),
-                       MedicareTax(p1.wages), SocialSecurityTax(plan, p2.wages),
+            const Ext fed = FederalTax(t, kJointFit, fy, cache);
+            return Sum(SocialSecurityTax(plan, p1.wages, cache), RoundHalfEven(stateRatio1 * fed),
+                       MedicareTax(p1.wages), SocialSecurityTax(plan, p2.wages, cache),
                        MedicareTax(p2.wages));
         }
         default: {
@@ -151,11 +155,11 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
                 }
             }
             const Ext fed1 =
-                FederalTax(NonNegative(agi1 - deduction1 - 3100.0L * fy), kSingleFit, fy);
+                FederalTax(NonNegative(agi1 - deduction1 - 3100.0L * fy), kSingleFit, fy, cache);
             const Ext fed2 =
-                FederalTax(NonNegative(agi2 - deduction2 - 3100.0L * fy), kSingleFit, fy);
-            return RoundHalfEven(SocialSecurityTax(plan, p1.wages) + stateRatio1 * fed1 +
-                                 MedicareTax(p1.wages) + SocialSecurityTax(plan, p2.wages) +
+                FederalTax(NonNegative(agi2 - deduction2 - 3100.0L * fy), kSingleFit, fy, cache);
+            return RoundHalfEven(SocialSecurityTax(plan, p1.wages, cache) + stateRatio1 * fed1 +
+                                 MedicareTax(p1.wages) + SocialSecurityTax(plan, p2.wages, cache) +
                                  stateRatio2 * fed2 + MedicareTax(p2.wages));
         }
     }

@@ -1,6 +1,7 @@
 // Payroll taxes on a salary and the household's income taxes of a forecast year.
 #pragma once
 
+#include "planner/engine/factor_cache.hpp"
 #include "planner/plan/plan.hpp"
 #include "platform/rtl/types.hpp"
 
@@ -10,7 +11,7 @@ using rtl::Ext;
 using rtl::Int64;
 
 // Social Security tax on one year's salary; the wage base follows the plan's calendar year.
-Int64 SocialSecurityTax(const plan::Plan& plan, Int64 salary);
+Int64 SocialSecurityTax(const plan::Plan& plan, Int64 salary, FactorCache* cache = nullptr);
 
 Int64 MedicareTax(Int64 salary);
 
@@ -25,6 +26,7 @@ Int64 TaxableSocialSecurity(const plan::Plan& plan, Int64 otherIncome, Int64 ben
 
 // Income and payroll taxes of year i >= 2; reads year i's Taxable, Mortgage, PropertyTax and
 // the TaxDeferredDraw of year i - 1.
-Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast, Int64 year);
+Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast, Int64 year,
+                          FactorCache* cache = nullptr);
 
 }  // namespace engine

@@ -23,7 +23,9 @@ TEST(RoundHalfEven, TiesGoToEven) {
 TEST(RoundHalfEven, NeverConvertsWhatDoesNotFit) {
     EXPECT_EQ(RoundHalfEven(-9223372036854775808.0L), std::numeric_limits<Int64>::min());
     EXPECT_EQ(RoundHalfEven(9223372036854775807.0L), std::numeric_limits<Int64>::max());
-    for (Ext x : {9223372036854775808.0L, -9223372036854777856.0L, 1e30L,
+    // Just below 2^63 the halves are still representable; the last one ties up to 2^63.
+    EXPECT_EQ(RoundHalfEven(9223372036854775806.5L), 9223372036854775806);
+    for (Ext x : {9223372036854775807.5L, 9223372036854775808.0L, -9223372036854777856.0L, 1e30L,
                   std::numeric_limits<Ext>::infinity(), std::numeric_limits<Ext>::quiet_NaN()})
         EXPECT_THROW(RoundHalfEven(x), EInvalidOp) << x;
 }
