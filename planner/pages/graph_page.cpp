@@ -50,7 +50,10 @@ Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
     OnCanResize = [this](int& width, int& height, bool& resize) {
         FormCanResize(width, height, resize);
     };
-    OnResize = [this] { DrawGraph(); };
+    // A hidden page is drawn when it is shown; start-up sizes it before that.
+    OnResize = [this] {
+        if (Visible()) DrawGraph();
+    };
 }
 
 ui::MenuItem& Tf1graph::AddMenus() {

@@ -11,23 +11,30 @@
 namespace qtui {
 namespace {
 
+// Paints the model's own picture: a Qt bitmap straight from its pixels, since copying a
+// screenful for every drawing of the graph costs more than the drawing; any other bitmap once
+// converted.
 class PictureWidget : public QWidget {
   public:
     explicit PictureWidget(QWidget& parent) : QWidget(&parent) {}
 
-    void SetPicture(QImage picture) {
-        picture_ = std::move(picture);
+    // The picture stays the image control's; it is only read while painting.
+    void SetPicture(const gfx::Bitmap* picture) {
+        qtPicture_ = dynamic_cast<const QtBitmap*>(picture);
+        converted_ = picture && !qtPicture_ ? ToQImage(*picture) : QImage();
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        const QImage& picture = qtPicture_ ? qtPicture_->Image() : converted_;
         QPainter painter(this);
-        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+        painter.drawImage(event->rect().topLeft(), picture, event->rect());
     }
 
   private:
-    QImage picture_;
+    const QtBitmap* qtPicture_ = nullptr;
+    QImage converted_;
 };
 
 class ImageBinding : public ControlBinding {
@@ -38,8 +45,7 @@ class ImageBinding : public ControlBinding {
   protected:
     bool UpdateOwn(ui::Property property) override {
         if (property != ui::Property::Content) return false;
-        const gfx::Bitmap* picture = image_.Picture();
-        view_.SetPicture(picture ? ToQImage(*picture) : QImage());
+        view_.SetPicture(image_.Picture());
         return true;
     }
 
