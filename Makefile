@@ -36,8 +36,10 @@ fuzz-test: deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
 
+# Offscreen unless told otherwise, so the drawing benchmarks run without a desktop as well.
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$b" ] && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b" || exit 1; done
 
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
