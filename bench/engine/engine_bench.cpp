@@ -38,11 +38,12 @@ struct Pages {
         }
         fields.expensePage = &expensePage;
         fields.taxTotal = &taxesPage.Add<ui::Edit>("Edit9");
-        fields.assetNetWorth = &taxesPage.Add<ui::Edit>("Edit8");
+        fields.assetNetWorth = &assetsPage.Add<ui::Edit>("Edit8");
     }
     ui::Application app;
     ui::Form& expensePage = app.CreateForm<ui::Form>("f4expense", "Tf4expense");
     ui::Form& taxesPage = app.CreateForm<ui::Form>("f7tax", "Tf7tax");
+    ui::Form& assetsPage = app.CreateForm<ui::Form>("f6assets", "Tf6assets");
     engine::SummaryFields fields;
 };
 

@@ -122,7 +122,7 @@ void ForecastFirstYear(EngineContext& c) {
     y.HomeEquityDraw = 0;
     y.UnfundedShortfall = 0;
 
-    if (p.HomeStatus == 2 || p.HomeStatus == 4 || p.HomeStatus == 5) {
+    if (OwnsHomeNow(p)) {
         w.MortgagePrincipal = p.MortgageBalance;
         y.Mortgage = w.MortgagePrincipal;
         w.MortgageLoan = w.MortgagePrincipal;

@@ -2,9 +2,15 @@
 #pragma once
 
 #include "planner/engine/engine_context.hpp"
+#include "planner/plan/plan.hpp"
 #include "platform/rtl/types.hpp"
 
 namespace engine {
+
+// Whether a home is owned now: owned and kept, or owned until a sale (to buy again or to rent).
+inline bool OwnsHomeNow(const plan::Plan& plan) {
+    return plan.HomeStatus == 2 || plan.HomeStatus == 4 || plan.HomeStatus == 5;
+}
 
 // Year i >= 2 by HomeStatus; needs year i - 1 complete and its draws set.
 void ProjectHome(EngineContext& context, rtl::Int64 year);

@@ -76,7 +76,7 @@ bool ReadExpensePage(EngineContext& c) {
     if (!accepted && f.expensePage != nullptr) {
         ui::Form& page = *f.expensePage;
         page.App().MessageBox(ui::MessageKind::Error, "Data entry error please correct.",
-                              ui::MessageButton::OK, ui::Point{page.Left() + 30, page.Top() + 90});
+                              ui::MessageButton::OK, MessagePosition(page));
     }
     return accepted;
 }

@@ -1,6 +1,7 @@
 // Plan totals: exact 64-bit sums of today's dollars.
 #include "planner/engine/totals.hpp"
 
+#include "planner/engine/home.hpp"
 #include "planner/engine/money_math.hpp"
 #include "planner/engine/page_text.hpp"
 #include "planner/engine/plan_lists.hpp"
@@ -97,8 +98,7 @@ void SumTaxes(plan::Plan& p, SummaryFields& fields) {
 }
 
 void SumAssets(plan::Plan& p, SummaryFields& fields) {
-    const bool ownsHome = p.HomeStatus == 2 || p.HomeStatus == 4 || p.HomeStatus == 5;
-    p.HomeAssets = ownsHome ? CheckedSub(p.HomeValue, p.MortgageBalance) : 0;
+    p.HomeAssets = OwnsHomeNow(p) ? CheckedSub(p.HomeValue, p.MortgageBalance) : 0;
     p.CurrentNetWorth =
         Sum(CheckedSub(Sum(p.TaxableBalance, p.TaxDeferredBalance), p.CurrentDebt), p.HomeAssets);
     ShowDollars(fields.assetNetWorth, p.CurrentNetWorth);

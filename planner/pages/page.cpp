@@ -1,9 +1,7 @@
 // The handlers every page shares and the moves between pages.
 #include "planner/pages/page.hpp"
 
-#include <algorithm>
-#include <climits>
-
+#include "planner/engine/page_text.hpp"
 #include "planner/pages/about_page.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/plan/caption_rule.hpp"
@@ -27,12 +25,6 @@ int CloseTarget(int page) {
     if (IsCategoryPage(page)) return ExpensePageNumber;
     if (page == HomeStatusPageNumber) return AssetsPageNumber;
     return GraphPageNumber;
-}
-
-// A page's position comes from the settings, which may hold any 32-bit value.
-int Offset(int position, int offset) {
-    const long long moved = static_cast<long long>(position) + offset;
-    return static_cast<int>(std::clamp<long long>(moved, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ bool Page::ValidatedLeaveTo(int target) {
 
 ui::MessageButton Page::Message(ui::MessageKind kind, const std::string& text,
                                 ui::MessageButtons buttons) {
-    return App().MessageBox(kind, text, buttons, ui::Point{Offset(Left(), 30), Offset(Top(), 90)});
+    return App().MessageBox(kind, text, buttons, engine::MessagePosition(*this));
 }
 
 void Page::Help1Click() { planner_.Help().ShowContext(HelpFile(), info_.HelpCommandContext); }

@@ -47,13 +47,6 @@ int AxisScale(const GraphState& state, int Series) {
     return OnAssetAxis(Series) ? state.AssetScale : state.CashFlowScale;
 }
 
-void DrawSeriesPoint(GraphState& state, const PlotFrame& frame, int Series, int YearIndex,
-                     rtl::Int64 Scale, rtl::Int64 Value, rtl::Int64 NextValue) {
-    const SeriesPointPlan p = PlanSeriesPoint(frame, YearIndex, Scale, Value, NextValue);
-    if (p.Segment) DrawThickLine(state, p.X1, p.Y1, p.X2, p.Y2);
-    if (p.Marker) DrawMarker(state, p.X1, p.Y1, Series);
-}
-
 void DrawLegend(GraphState& state, const GraphInputs& in, const PlotFrame& f) {
     gfx::Canvas& canvas = state.GraphBitmap->Canvas();
     const int Hg = in.GraphHeight;
@@ -135,9 +128,7 @@ void DrawGraph(GraphState& state, const GraphInputs& in) {
     for (int s : kDrawOrder) {
         if (!in.SeriesChecked[s - 1]) continue;
         canvas.Pen.Color = SeriesColor(s);
-        for (int i = 0; i <= LastYearIndex(f); ++i)
-            DrawSeriesPoint(state, f, s, i, AxisScale(state, s), SeriesValue(in.Forecast[i + 1], s),
-                            SeriesValue(in.Forecast[i + 2], s));
+        DrawSeries(state, f, in.Forecast, s, AxisScale(state, s), DrawThickLine, DrawMarker);
     }
     DrawLegend(state, in, f);
 }

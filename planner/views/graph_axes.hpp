@@ -1,6 +1,7 @@
 // The grid and the axis labels, laid out alike on the screen and on the printed page.
 #pragma once
 
+#include "planner/views/graph_helpers.hpp"
 #include "planner/views/graph_state.hpp"
 #include "planner/views/plot_frame.hpp"
 #include "platform/rtl/types.hpp"
@@ -14,8 +15,6 @@ struct GridReach {
     int Right = 0;
     int Axis = 0;
 };
-
-using LineDrawer = void (*)(GraphState&, int X1, int Y1, int X2, int Y2);
 
 // Five minor lines in each label row and each decade, with the current pen.
 void DrawMinorGrid(GraphState& state, const PlotFrame& frame);

@@ -1,7 +1,7 @@
 // The drawing helpers the graph and the printouts share.
 #include "planner/views/graph_helpers.hpp"
 
-#include "planner/views/plot_frame.hpp"
+#include "planner/views/graph_series.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace views {
@@ -120,6 +120,17 @@ void DrawMarker(GraphState& state, int X, int Y, int Series) {
 void PrintMarker(GraphState& state, int X, int Y, int Series) {
     const int M = RoundToPixel(state.PrintPageWidth * 0.005L);
     Marker(PrinterCanvas(state), X, Y, Series, M, true);
+}
+
+void DrawSeries(GraphState& state, const PlotFrame& frame, const plan::Forecast& forecast,
+                int Series, rtl::Int64 Scale, LineDrawer line, MarkerDrawer marker) {
+    for (int i = 0; i <= LastYearIndex(frame); ++i) {
+        const SeriesPointPlan p =
+            PlanSeriesPoint(frame, i, Scale, SeriesValue(forecast[i + 1], Series),
+                            SeriesValue(forecast[i + 2], Series));
+        if (p.Segment) line(state, p.X1, p.Y1, p.X2, p.Y2);
+        if (p.Marker) marker(state, p.X1, p.Y1, Series);
+    }
 }
 
 }  // namespace views

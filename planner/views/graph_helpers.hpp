@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "planner/plan/plan.hpp"
 #include "planner/views/graph_state.hpp"
+#include "planner/views/plot_frame.hpp"
 #include "platform/gfx/canvas.hpp"
 
 namespace views {
@@ -26,5 +28,13 @@ void DrawLabel(GraphState& state, int X, int Y, const std::string& Text);
 // with half-size MarkerSize, on the printer with half-size round(PrintPageWidth * 0.005).
 void DrawMarker(GraphState& state, int X, int Y, int Series);
 void PrintMarker(GraphState& state, int X, int Y, int Series);
+
+using LineDrawer = void (*)(GraphState&, int X1, int Y1, int X2, int Y2);
+using MarkerDrawer = void (*)(GraphState&, int X, int Y, int Series);
+
+// One series over the plotted years, with the current pen: each year's segment to the next
+// year's point, then its marker.
+void DrawSeries(GraphState& state, const PlotFrame& frame, const plan::Forecast& forecast,
+                int Series, rtl::Int64 Scale, LineDrawer line, MarkerDrawer marker);
 
 }  // namespace views

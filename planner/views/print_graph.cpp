@@ -20,13 +20,6 @@ std::string Subtitle(const GraphInputs& in) {
     return "(Current Year " + std::to_string(in.Plan.CalendarYear) + " Dollars in Thousands)";
 }
 
-void PrintSeriesPoint(GraphState& state, const PlotFrame& frame, int Series, int YearIndex,
-                      rtl::Int64 Scale, rtl::Int64 Value, rtl::Int64 NextValue) {
-    const SeriesPointPlan p = PlanSeriesPoint(frame, YearIndex, Scale, Value, NextValue);
-    if (p.Segment) DrawLine(state, p.X1, p.Y1, p.X2, p.Y2);
-    if (p.Marker) PrintMarker(state, p.X1, p.Y1, Series);
-}
-
 void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
     gfx::Canvas& canvas = *state.PrinterCanvas;
     const int Wp = state.PrintPageWidth;
@@ -67,9 +60,7 @@ void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) 
         canvas.Font.Color = SeriesColor(s);
         if (!in.SeriesChecked[s - 1]) continue;
         const rtl::Int64 scale = OnAssetAxis(s) ? state.AssetScale : state.CashFlowScale;
-        for (int i = 0; i <= LastYearIndex(f); ++i)
-            PrintSeriesPoint(state, f, s, i, scale, SeriesValue(in.Forecast[i + 1], s),
-                             SeriesValue(in.Forecast[i + 2], s));
+        DrawSeries(state, f, in.Forecast, s, scale, DrawLine, PrintMarker);
         // Left column for the asset series, right column for the cash flow ones.
         const int row = T + f.Height + (4 + 4 * ((s - 1) % 4 + 1)) * u;
         const int markerX = OnAssetAxis(s) ? L - 6 * u : Wp - L - 10 * u;

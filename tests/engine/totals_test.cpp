@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "planner/engine/refresh.hpp"
 #include "planner/plan/number_text.hpp"
 #include "tests/engine/engine_fixture.hpp"
@@ -209,6 +211,18 @@ TEST(ReadExpensePage, NegativeAmountsShowOneBoxAndKeepTheirValues) {
     EXPECT_EQ(box.Text, "Data entry error please correct.");
     EXPECT_EQ(box.Buttons, ui::MessageButtons(ui::MessageButton::OK));
     EXPECT_EQ(box.Position, (ui::Point{130, 140}));
+}
+
+TEST(ReadExpensePage, BoxOfAPageAtTheEdgeOfTheCoordinatesStaysInRange) {
+    // The settings may place the pages anywhere in 32 bits.
+    EngineFixture f;
+    SummaryPlan(f.plan);
+    f.plan.MedicalTotal = -3000;
+    engine::FillExpensePage(f.context);
+    f.expensePage.SetBounds(INT_MAX - 10, INT_MAX, 600, 500);
+    EXPECT_FALSE(engine::ReadExpensePage(f.context));
+    ASSERT_EQ(f.messages.boxes.size(), 1u);
+    EXPECT_EQ(f.messages.boxes[0].Position, (ui::Point{INT_MAX, INT_MAX}));
 }
 
 TEST(ReadExpensePage, UnreadableTextKeepsTheComputedAmount) {
