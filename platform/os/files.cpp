@@ -6,27 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/os/ascii_case.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace os {
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const char* b) {
-    const std::size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]);
-        const unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x != y && !(x < 0x80 && y < 0x80 && std::tolower(x) == std::tolower(y))) return false;
-    }
-    return true;
-}
 
 bool Exists(const std::string& path) {
     struct stat info;
@@ -75,7 +64,7 @@ std::string ResolveFileName(const std::string& path) {
     std::string match;
     int matches = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (SameIgnoringCase(name, entry->d_name)) {
+        if (EqualIgnoringCase(name, entry->d_name)) {
             match = entry->d_name;
             ++matches;
         }
@@ -171,8 +160,8 @@ TextFileReader::TextFileReader(const std::string& path) : impl_(std::make_unique
     impl_->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (impl_->fd < 0) RaiseInOutError(errno);
     struct stat info;
-    if (::fstat(impl_->fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    const int error = ::fstat(impl_->fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (error != 0) {
         ::close(impl_->fd);
         RaiseInOutError(error);
     }

@@ -18,6 +18,15 @@ bool IsValidKeyPath(const std::string& path) {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// Creates the key with its parents when it is missing; the file is left alone when it exists.
+void CreateMissingKey(RegistryRoot root, const std::string& path) {
+    RegistryStore(root).Update([&](RegistryFile& file) {
+        if (file.FindKey(path) != nullptr) return false;
+        file.CreateKey(path);
+        return true;
+    });
+}
+
 [[noreturn]] void FailedToSetData(const std::string& name) {
     throw rtl::ERegistryException("Failed to set data for '" + name + "'");
 }
@@ -39,11 +48,7 @@ bool Registry::OpenKey(const std::string& key, bool canCreate) {
     if (canCreate) {
         if (!IsValidKeyPath(path)) return false;
         try {
-            RegistryStore(root_).Update([&](RegistryFile& file) {
-                if (file.FindKey(path) != nullptr) return false;
-                file.CreateKey(path);
-                return true;
-            });
+            CreateMissingKey(root_, path);
         } catch (const rtl::EInOutError&) {
             return false;
         }
@@ -58,11 +63,7 @@ bool Registry::CreateKey(const std::string& key) {
     const std::string path = Resolve(key);
     try {
         if (IsValidKeyPath(path)) {
-            RegistryStore(root_).Update([&](RegistryFile& file) {
-                if (file.FindKey(path) != nullptr) return false;
-                file.CreateKey(path);
-                return true;
-            });
+            CreateMissingKey(root_, path);
             return true;
         }
     } catch (const rtl::EInOutError&) {

@@ -13,6 +13,10 @@ QString ToQString(std::string_view text) {
 
 std::string ToStdString(const QString& text) { return text.toStdString(); }
 
+QString ToQStringLf(std::string_view text) {
+    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QColor ToQColor(ui::Color color) {
     const ui::Rgb rgb = color.Resolve();
     return QColor(rgb.Red, rgb.Green, rgb.Blue);

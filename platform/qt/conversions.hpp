@@ -18,6 +18,8 @@ namespace qtui {
 // The model's strings are UTF-8.
 QString ToQString(std::string_view text);
 std::string ToStdString(const QString& text);
+// A text whose lines end with CR LF, as Qt shows it: with LF alone.
+QString ToQStringLf(std::string_view text);
 
 QColor ToQColor(ui::Color color);
 // The free face for the Windows face, the model's pixel height, bold, italic, underline.

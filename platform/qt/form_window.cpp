@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <limits>
 
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/standard_controls.hpp"

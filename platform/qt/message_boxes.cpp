@@ -46,7 +46,7 @@ ui::MessageButton QtMessageService::Show(const ui::MessageRequest& request) {
     const ui::MessageButtons asked =
         request.Buttons.Empty() ? ui::MessageButtons(ui::MessageButton::OK) : request.Buttons;
     QMessageBox box(IconOf(request.Kind), ToQString(ui::KindCaption(request.Kind)),
-                    ToQString(request.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                    ToQStringLf(request.Text));
     // The text is the program's own or a file's message: never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -122,10 +122,6 @@ class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
 };
 
 // The model keeps a memo's lines ended by CR LF; the widget knows only LF.
-QString MemoShown(const std::string& text) {
-    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 std::string MemoText(const QString& shown) {
     return ToStdString(QString(shown).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
@@ -149,9 +145,9 @@ class MemoBinding : public TypedBinding<ui::Memo, QPlainTextEdit> {
     bool UpdateOwn(ui::Property property) override {
         switch (property) {
             case ui::Property::Text:
-                if (view_.toPlainText() != MemoShown(model_.Text())) {
+                if (view_.toPlainText() != ToQStringLf(model_.Text())) {
                     settingText_ = true;
-                    view_.setPlainText(MemoShown(model_.Text()));
+                    view_.setPlainText(ToQStringLf(model_.Text()));
                     settingText_ = false;
                 }
                 return true;

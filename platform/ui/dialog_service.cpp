@@ -1,6 +1,8 @@
 // Filter strings and default extensions of the file dialogs.
 #include "platform/ui/dialog_service.hpp"
 
+#include "platform/os/files.hpp"
+
 namespace ui {
 
 namespace {
@@ -40,10 +42,8 @@ std::vector<FileFilter> ParseFilter(std::string_view filter) {
 }
 
 std::string WithDefaultExtension(const std::string& path, std::string_view ext) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view name =
-        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-    if (ext.empty() || name.empty() || name.find('.') != std::string_view::npos) return path;
+    const std::string name = os::NamePart(path);
+    if (ext.empty() || name.empty() || name.find('.') != std::string::npos) return path;
     return path + "." + std::string(ext);
 }
 

@@ -1,6 +1,8 @@
 // Text of edits and memos, set by code or typed by the user.
 #include "platform/ui/text_controls.hpp"
 
+#include "platform/os/files.hpp"
+
 namespace ui {
 
 namespace {
@@ -60,11 +62,7 @@ std::vector<std::string> Memo::Lines() const {
     return lines;
 }
 
-void Memo::SetLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    SetText(std::move(text));
-}
+void Memo::SetLines(const std::vector<std::string>& lines) { SetText(os::JoinCrLf(lines)); }
 
 void Memo::AddLine(const std::string& line) {
     std::string text = Text();

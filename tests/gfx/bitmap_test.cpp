@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include "platform/gfx/bmp_file.hpp"
 #include "platform/gfx/exceptions.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
+#include "tests/plan/temp_folder.hpp"
 
 namespace gfx {
 namespace {
@@ -87,17 +87,8 @@ TEST(Bitmap, SizesAreNeverNegativeAndNeverTooLarge) {
 
 class BitmapFile : public testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/gfx-bitmap-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::filesystem::path folder_;
+    testing_support::TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Folder();
 };
 
 TEST_F(BitmapFile, SaveReplacesTheFileWithTheWholePicture) {
@@ -105,7 +96,7 @@ TEST_F(BitmapFile, SaveReplacesTheFileWithTheWholePicture) {
     std::ofstream(path) << "an older picture";
     const RecordingBitmap bitmap(5, 4);
     bitmap.SaveToFile(path.string());
-    EXPECT_EQ(Read(path), EncodeBmp(bitmap));
+    EXPECT_EQ(testing_support::ReadBytes(path.string()), EncodeBmp(bitmap));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 

@@ -406,14 +406,14 @@ TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
 TEST_F(FormWindowTest, AScreenshotOfAHiddenFormIsWritten) {
     auto& form = app.CreateForm<EveryKindForm>("Form1");
     TempFolder folder;
-    const std::string png = folder.File("form.png");
+    const std::string png = folder.Path("form.png");
 
     ASSERT_TRUE(TheBackend().SaveScreenshot(form, png));
     QImage shot(QString::fromStdString(png));
     EXPECT_EQ(shot.size(), QSize(500, 20 + 518));
     EXPECT_EQ(shot.pixelColor(250, 20 + 300), QColor(255, 255, 0));  // the page's colour
     EXPECT_FALSE(form.Visible());
-    EXPECT_FALSE(TheBackend().SaveScreenshot(form, folder.File("missing/form.png")));
+    EXPECT_FALSE(TheBackend().SaveScreenshot(form, folder.Path("missing/form.png")));
 }
 
 }  // namespace

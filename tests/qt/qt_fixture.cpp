@@ -1,10 +1,7 @@
 // The test program's one QApplication, made before the first test and gone after the last.
 #include "tests/qt/qt_fixture.hpp"
 
-#include <stdlib.h>
-
 #include <QTimer>
-#include <filesystem>
 #include <memory>
 
 namespace qttest {
@@ -27,17 +24,6 @@ class QtEnvironment : public ::testing::Environment {
 }  // namespace
 
 qtui::Backend& TheBackend() { return *backend; }
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-qt-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void WhenModalOpensImpl(std::function<bool(QWidget&)> act) {
     auto* poll = new QTimer(qApp);

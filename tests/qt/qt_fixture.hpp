@@ -13,24 +13,13 @@
 #include "platform/qt/backend.hpp"
 #include "platform/qt/form_window.hpp"
 #include "platform/ui/ui.hpp"
+#include "tests/plan/temp_folder.hpp"
 
 namespace qttest {
 
 qtui::Backend& TheBackend();
 
-// A folder of the test's own under the temporary folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+using testing_support::TempFolder;
 
 class PlainForm : public ui::Form {
   public:

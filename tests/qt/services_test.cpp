@@ -39,19 +39,19 @@ TEST_F(DialogTest, TheSaveDialogCarriesItsOptionsAndReturnsTheChoice) {
         EXPECT_EQ(dialog.nameFilters(), QStringList{"Plan Files (*.plan)"});
         EXPECT_EQ(dialog.defaultSuffix(), "plan");
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.Path()));
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.Folder()));
         TypeFileName(dialog, "Mine");
         static_cast<QDialog&>(dialog).accept();  // the public slot runs the dialog's own accept
     });
-    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Path())), folder.File("Mine.plan"));
+    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Folder())), folder.Path("Mine.plan"));
 
     WhenModalOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(app.ExecuteOpenDialog(SavePlanOptions(folder.Path())), std::nullopt);
+    EXPECT_EQ(app.ExecuteOpenDialog(SavePlanOptions(folder.Folder())), std::nullopt);
 }
 
 TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
     TempFolder folder;
-    std::ofstream(folder.File("Old.plan")) << "plan\n";
+    std::ofstream(folder.Path("Old.plan")) << "plan\n";
     bool asked = false;
     WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
         WhenModalOpens<QMessageBox>([&](QMessageBox& question) {
@@ -61,13 +61,13 @@ TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
         TypeFileName(dialog, "Old");
         static_cast<QDialog&>(dialog).accept();  // the public slot runs the dialog's own accept
     });
-    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Path())), folder.File("Old.plan"));
+    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Folder())), folder.Path("Old.plan"));
     EXPECT_TRUE(asked);
 }
 
 TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     TempFolder folder;
-    const std::string file = folder.File("ledra.hlp");
+    const std::string file = folder.Path("ledra.hlp");
     std::ofstream(file) << "<html><body>"
                            "<section id=\"help-0\"><h2>Contents</h2><a href=\"#help-400\">Graph</a>"
                            "</section>"
@@ -86,7 +86,7 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     emit help.Window()->anchorClicked(QUrl("#help-400"));
     EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
 
-    EXPECT_THROW(help.ShowContext(folder.File("missing.hlp"), 400), rtl::Exception);
+    EXPECT_THROW(help.ShowContext(folder.Path("missing.hlp"), 400), rtl::Exception);
     help.Window()->close();
 }
 

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "tests/plan/temp_folder.hpp"
 
 namespace qtui {
 namespace {
@@ -118,13 +119,8 @@ TEST(QtCanvasPixels, FiguresAreFilledWithTheBrushInsideTheirBox) {
 
 class BitmapFile : public testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/qtgfx-bitmap-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    testing_support::TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Folder();
 };
 
 TEST_F(BitmapFile, ACopyOfThePictureLoadsBackWithItsSizeAndPixels) {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/gfx/exceptions.hpp"
+#include "tests/plan/temp_folder.hpp"
 
 namespace qtui {
 namespace {
@@ -16,13 +16,9 @@ namespace {
 class PdfPrinter : public testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qtgfx-print-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         printer_.Device().setOutputFormat(QPrinter::PdfFormat);
         ChooseFile("graph.pdf");
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     void ChooseFile(const std::string& name) {
         printer_.Device().setOutputFileName(QString::fromStdString((folder_ / name).string()));
@@ -48,7 +44,8 @@ class PdfPrinter : public testing::Test {
         return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder_), {}));
     }
 
-    std::filesystem::path folder_;
+    testing_support::TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Folder();
     QtPrinter printer_;
 };
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "platform/os/ascii_case.hpp"
 
 namespace qtui {
 
@@ -32,28 +33,19 @@ constexpr std::array kFaces = {
 
 constexpr const char* kFallbackFamily = "Liberation Sans";
 
-bool SameLetter(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), SameLetter);
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), SameLetter);
+           os::EqualIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 }  // namespace
 
 FaceChoice MapFace(std::string_view windowsFace) {
     const auto row = std::find_if(kFaces.begin(), kFaces.end(), [windowsFace](const FaceRow& r) {
-        return StartsWith(windowsFace, r.windowsPrefix);
+        return os::StartsWithIgnoringCase(windowsFace, r.windowsPrefix);
     });
-    return {row == kFaces.end() ? kFallbackFamily : row->family, EndsWith(windowsFace, " Bold")};
+    return {row == kFaces.end() ? kFallbackFamily : row->family,
+            EndsWithIgnoringCase(windowsFace, " Bold")};
 }
 
 QFont ToQFont(const gfx::Font& font, int pixelsPerInch) {
