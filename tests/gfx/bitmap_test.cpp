@@ -11,7 +11,7 @@
 #include "platform/gfx/bmp_file.hpp"
 #include "platform/gfx/exceptions.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace gfx {
 namespace {

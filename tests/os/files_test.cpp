@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/rtl/exceptions.hpp"
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace os {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/rtl/clock.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "platform/rtl/format_settings.hpp"
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace plan {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/qt/backend.hpp"
 #include "platform/qt/form_window.hpp"
 #include "platform/ui/ui.hpp"
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qttest {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qtui {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gfx/exceptions.hpp"
-#include "tests/plan/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qtui {
 namespace {
