@@ -48,7 +48,8 @@ void Planner::StartUp() {
     graph.SetLeft(FirstStartPosition);
     State.ProgramFolder = os::FolderPart(ProgramFile());
     ReadSettings(planPath);
-    if (os::FileExists(planPath)) plan::LoadPlan(Plan, Working, HomeEditSlots, planPath);
+    // A plan path that names no file loads nothing: the built-in initial plan stays.
+    plan::LoadPlan(Plan, Working, HomeEditSlots, planPath);
     State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
     graph.SetHelpContext(GraphHelpContext);
     ApplyScreenLimits();
