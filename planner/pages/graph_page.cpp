@@ -4,6 +4,7 @@
 #include "planner/engine/dollar_mode.hpp"
 #include "planner/pages/plan_page.hpp"
 #include "planner/pages/planner.hpp"
+#include "planner/pages/setup_menu.hpp"
 #include "platform/os/screen_metrics.hpp"
 
 namespace pages {
@@ -65,18 +66,8 @@ ui::MenuItem& Tf1graph::AddMenus() {
     file.Add("SaveBitmap1", "Save &Bitmap").OnClick = [this] { SaveBitmap1Click(); };
     file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
 
-    ui::MenuItem& setup = MainMenu1.Add("Setup1", "&Setup");
-    auto leadsTo = [&](const char* name, const char* caption, int page) {
-        setup.Add(name, caption).OnClick = [this, page] { LeaveTo(page); };
-    };
-    leadsTo("PersonelData1", "&Personal Data", PersonPageNumber);
-    leadsTo("Assets1", "&Assets", AssetsPageNumber);
-    leadsTo("Income1", "&Income", IncomePageNumber);
-    leadsTo("axes1", "&Taxes", TaxPageNumber);
-    leadsTo("Expenses1", "&Expenses", ExpensePageNumber);
-    leadsTo("Assumptions1", "Assu&mptions", AssumptionsPageNumber);
-
-    MainMenu1.Add("Plan1", "&Plan").OnClick = [this] { LeaveTo(PlanPageNumber); };
+    AddSetupMenu(*this);
+    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
     AddWindowMenu();
 
     ui::MenuItem& dollars = MainMenu1.Add("DollarsInflationAdjusted1", InflationAdjustedCaption);
