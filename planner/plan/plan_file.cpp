@@ -117,6 +117,9 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
                 value = rtl::StrToInt(text) == 2;
             } else if constexpr (std::is_same_v<T, Rate>) {
                 value = rtl::StrToFloat(text);
+            } else if constexpr (std::is_same_v<T, Int64>) {
+                // Amounts and event years take what the pages let the user type.
+                value = rtl::StrToInt64(text);
             } else {
                 value = rtl::StrToInt(text);
             }

@@ -157,12 +157,21 @@ Ext ValReal(std::string_view s, Integer& code) {
     return negative ? -value : value;
 }
 
-Integer StrToInt(const std::string& s) {
+namespace {
+
+template <class T>
+T CheckedInteger(const std::string& s, T (*convert)(std::string_view, Integer&)) {
     Integer code = 0;
-    const Integer value = ValInteger(s, code);
+    const T value = convert(s, code);
     if (code != 0) throw EConvertError(Quoted(s) + " is not a valid integer value");
     return value;
 }
+
+}  // namespace
+
+Integer StrToInt(const std::string& s) { return CheckedInteger(s, &ValInteger); }
+
+Int64 StrToInt64(const std::string& s) { return CheckedInteger(s, &ValInt64); }
 
 Ext StrToFloat(const std::string& s, const FormatSettings& settings) {
     auto refuse = [&]() -> Ext {

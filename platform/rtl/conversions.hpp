@@ -20,6 +20,8 @@ Ext ValReal(std::string_view s, Integer& code);
 
 // The 32-bit conversion; EConvertError "'%s' is not a valid integer value".
 Integer StrToInt(const std::string& s);
+// The 64-bit conversion, with the same error.
+Int64 StrToInt64(const std::string& s);
 
 // A real with the given decimal separator; EConvertError "'%s' is not a valid floating point
 // value".

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -137,6 +138,7 @@ TEST_F(PlanFile, EveryValueRoundTrips) {
         *m = 1000 * next();
     saved.OtherAmount1 = -2147483648LL;
     saved.OtherAmount2 = 2147483647LL;
+    saved.OtherAmount3 = 9223372036854775807LL;  // what the pages let the user type
     const Rate rates[] = {
         2.5L, 6.75L, -1.5L, 0.0001L, 0.00001L, 123456789012345.0L, 1e20L, 0.1L, 3.14159265358979L,
         0.0L};
@@ -227,7 +229,13 @@ TEST_F(PlanFile, DamagedAndUnusualFiles) {
         {"line 2 holding 3", WithLine(2, "3"), "",
          [](const Plan& p) { EXPECT_FALSE(p.SecondPerson); }},
         {"line 2 holding x", WithLine(2, "x"), "'x' is not a valid integer value"},
-        {"money beyond 32 bits", WithLine(21, "3000000000"),
+        {"money beyond 32 bits", WithLine(21, "3000000000"), "",
+         [](const Plan& p) { EXPECT_EQ(p.Salary1, 3000000000LL); }},
+        {"money at the 64-bit limit", WithLine(21, "-9223372036854775808"), "",
+         [](const Plan& p) { EXPECT_EQ(p.Salary1, INT64_MIN); }},
+        {"money beyond 64 bits", WithLine(21, "9223372036854775808"),
+         "'9223372036854775808' is not a valid integer value"},
+        {"an integer line stays 32-bit", WithLine(4, "3000000000"),
          "'3000000000' is not a valid integer value"},
         {"32-bit limits", WithLine(21, "-2147483648"), "",
          [](const Plan& p) { EXPECT_EQ(p.Salary1, -2147483648LL); }},
@@ -383,19 +391,17 @@ TEST_F(PlanFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
               1);
 }
 
-TEST_F(PlanFile, AmountsBeyond32BitsAreWrittenButRefused) {
+// The pages take 64-bit amounts, so a plan the program saved must open again.
+TEST_F(PlanFile, AmountsBeyond32BitsOpenAgain) {
     Plan saved = InitialPlan();
     saved.Salary1 = 3000000000LL;
+    saved.EventYear2 = 9223372036854775807LL;
     const std::string path = folder.Path("big.plan");
     SavePlan(saved, path);
     EXPECT_NE(ReadBytes(path).find("\r\n3000000000\r\n"), std::string::npos);
-    try {
-        Load(path);
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'3000000000' is not a valid integer value");
-    }
-    EXPECT_EQ(plan, InitialPlan());
+    Load(path);
+    EXPECT_EQ(plan.Salary1, 3000000000LL);
+    EXPECT_EQ(plan.EventYear2, 9223372036854775807LL);
 }
 
 TEST_F(PlanFile, ACommaLocaleWritesWhatOnlyACommaLocaleReads) {
