@@ -1,7 +1,7 @@
 // The assets page's net worth field.
 #include "planner/pages/assets_page.hpp"
 
-#include "planner/pages/display_edit.hpp"
+#include "planner/pages/page_controls.hpp"
 
 namespace pages {
 

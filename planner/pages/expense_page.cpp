@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "planner/pages/display_edit.hpp"
+#include "planner/pages/page_controls.hpp"
 
 namespace pages {
 

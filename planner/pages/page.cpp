@@ -20,13 +20,6 @@ constexpr int DesignClientHeight = 518;
 
 bool HasFixedFrame(int page) { return page >= PersonPageNumber || page == 0; }
 
-// The page the close box leads to after an accepted read.
-int CloseTarget(int page) {
-    if (IsCategoryPage(page)) return ExpensePageNumber;
-    if (page == HomeStatusPageNumber) return AssetsPageNumber;
-    return GraphPageNumber;
-}
-
 }  // namespace
 
 Page::Page(const ui::FormInit& init, Planner& planner, const PageInfo& info)
@@ -161,9 +154,15 @@ void Page::FormCloseQuery(bool& canClose) {
     if (Number() >= PersonPageNumber) canClose = ReadPage();
 }
 
+int Page::CloseTarget() const {
+    if (IsCategoryPage(Number())) return ExpensePageNumber;
+    if (Number() == HomeStatusPageNumber) return AssetsPageNumber;
+    return GraphPageNumber;
+}
+
 void Page::FormClose() {
     if (IsPageNumber(Number())) {
-        LeaveTo(CloseTarget(Number()));
+        LeaveTo(CloseTarget());
     } else {
         Hide();
         planner_.ShowPage(planner_.State.PreviousPage);

@@ -65,6 +65,8 @@ class Page : public ui::Form {
     void FormPaint();
 
     bool SmallScreen() const;
+    // The page the close box leads to after an accepted read.
+    int CloseTarget() const;
 
   private:
     bool* StaleFlag();

@@ -1,7 +1,7 @@
 // The taxes page's total field.
 #include "planner/pages/tax_page.hpp"
 
-#include "planner/pages/display_edit.hpp"
+#include "planner/pages/page_controls.hpp"
 
 namespace pages {
 

@@ -1,0 +1,98 @@
+// What every data page shares: a fill then a read changes no plan value and shows no box, and an
+// unreadable entry in any field refuses the page at the page's position, keeping what was typed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "planner/pages/pages.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using namespace pages;
+using test_support::HeadlessPlanner;
+
+const char* const SamplePlans[] = {"Double.plan",  "Higher.plan",  "Lower.plan",
+                                   "Married.plan", "Single1.plan", "Single2.plan"};
+
+std::string SamplePath(const char* name) {
+    return std::string(std::getenv("KESTROVA_DIST_DIR")) + "/" + name;
+}
+
+std::vector<DataPage*> DataPages(Planner& planner) {
+    std::vector<DataPage*> found;
+    for (int page = FirstPageNumber; page <= LastPageNumber; ++page) {
+        if (auto* data = dynamic_cast<DataPage*>(&planner.PageWindow(page))) found.push_back(data);
+    }
+    return found;
+}
+
+// As the graph page's menus do; the pages that fill at their next paint get it.
+void Open(Planner& planner, DataPage& page) {
+    planner.f1graph().LeaveTo(page.Number());
+    page.Paint();
+}
+
+// The close box's question, which reads the page without leaving it.
+bool Accepts(DataPage& page) {
+    bool canClose = true;
+    page.OnCloseQuery(canClose);
+    return canClose;
+}
+
+// An entry that no codec but the text reads, and one each that only some refuse.
+const char* RefusedBy(Codec codec) {
+    switch (codec) {
+        case Codec::Rate:
+            return "1.5x";
+        case Codec::Text:
+            return nullptr;
+        default:
+            return "-5";
+    }
+}
+
+TEST(DataPages, AFillThenAReadChangesNoPlanValueAndShowsNoBox) {
+    HeadlessPlanner run;
+    Planner& planner = run.Planner();
+    for (const char* sample : SamplePlans) {
+        ASSERT_TRUE(run.LoadPlan(SamplePath(sample)));
+        for (DataPage* page : DataPages(planner)) {
+            SCOPED_TRACE(std::string(sample) + " on page " + std::to_string(page->Number()));
+            Open(planner, *page);
+            const plan::Plan before = planner.Plan;
+            EXPECT_TRUE(Accepts(*page));
+            EXPECT_EQ(planner.Plan, before);
+            page->Hide();
+        }
+    }
+    EXPECT_TRUE(run.Shown().empty());
+}
+
+TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
+    HeadlessPlanner run;
+    Planner& planner = run.Planner();
+    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    for (DataPage* page : DataPages(planner)) {
+        for (const FieldBinding& row : page->Fields()) {
+            const char* bad = RefusedBy(row.Kind);
+            if (row.ShownOnly || bad == nullptr) continue;
+            SCOPED_TRACE("page " + std::to_string(page->Number()) + " " + row.Edit->Name());
+            Open(planner, *page);
+            run.Messages.Expect({.Kind = ui::MessageKind::Error,
+                                 .Text = "Data entry error please correct.",
+                                 .Buttons = ui::MessageButton::OK,
+                                 .Position = ui::Point{page->Left() + 30, page->Top() + 90}});
+            row.Edit->UserType(bad);
+            page->UserClose();
+            EXPECT_TRUE(page->Visible());
+            EXPECT_EQ(row.Edit->Text(), bad);
+            EXPECT_EQ(run.Messages.Pending(), 0u);
+            page->Hide();
+        }
+    }
+}
+
+}  // namespace
