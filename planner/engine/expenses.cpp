@@ -5,6 +5,7 @@
 #include "planner/engine/money_math.hpp"
 #include "planner/engine/plan_lists.hpp"
 #include "planner/engine/totals.hpp"
+#include "planner/plan/choices.hpp"
 #include "platform/rtl/rounding.hpp"
 
 namespace engine {
@@ -17,16 +18,16 @@ using rtl::RoundHalfEven;
 constexpr Ext kHomeCostScale = 1.3L;
 
 Int64 ScaledAfterMove(const plan::Plan& p, Int64 cost) {
-    switch (p.HomeStatus) {
-        case 3:  // renting now, buying later
+    switch (plan::As<plan::HomeStatus>(p.HomeStatus)) {
+        case plan::HomeStatus::RentThenBuy:  // renting now, buying later
             return RoundHalfEven(cost * kHomeCostScale);
-        case 4:  // a new home costs in proportion to its price
+        case plan::HomeStatus::OwnThenBuy:  // a new home costs in proportion to its price
             if (p.HomeValue > 0) {
                 return RoundHalfEven(static_cast<Ext>(rtl::CheckedMul(p.NewHomePrice, cost)) /
                                      static_cast<Ext>(p.HomeValue));
             }
             return cost;
-        case 5:  // owning now, renting later
+        case plan::HomeStatus::OwnThenRent:  // owning now, renting later
             if (p.HomeValue > 0 && p.AnnualRent > 0) return RoundHalfEven(cost / kHomeCostScale);
             return cost;
         default:

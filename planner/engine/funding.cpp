@@ -5,6 +5,7 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/money_math.hpp"
 #include "planner/engine/plan_lists.hpp"
+#include "planner/plan/choices.hpp"
 #include "platform/rtl/rounding.hpp"
 
 namespace engine {
@@ -25,12 +26,12 @@ Int64 SaleProceeds(const EngineContext& c, const plan::ForecastYear& y) {
 }
 
 bool HasHomeToBorrowAgainst(const plan::Plan& p, Int64 k) {
-    switch (p.HomeStatus) {
-        case 1:
+    switch (plan::As<plan::HomeStatus>(p.HomeStatus)) {
+        case plan::HomeStatus::Rent:
             return false;
-        case 3:
+        case plan::HomeStatus::RentThenBuy:
             return k >= p.YearsToMove;
-        case 5:
+        case plan::HomeStatus::OwnThenRent:
             return k <= p.YearsToMove;
         default:
             return true;
@@ -71,17 +72,21 @@ void FundShortfall(EngineContext& c, Int64 k) {
     if (k > 1) need = Sum(need, c.forecast[static_cast<int>(k - 1)].TaxDeferredDraw);
 
     const bool moveYear = k == p.YearsToMove;
-    if (moveYear && p.NewHomePrice > 0 && (p.HomeStatus == 3 || p.HomeStatus == 4)) {
+    if (moveYear && p.NewHomePrice > 0 &&
+        (plan::Is(p.HomeStatus, plan::HomeStatus::RentThenBuy) ||
+         plan::Is(p.HomeStatus, plan::HomeStatus::OwnThenBuy))) {
         const Int64 downPayment = RoundHalfEven(
             rtl::Checked(rtl::IntPower(RealEstateGrowthFactor(p), k) * p.NewHomePrice) -
             InflationFactor(p, k, c.cache) * p.NewMortgage);
-        need = p.HomeStatus == 3 ? Sum(need, downPayment)
-                                 : Sum(CheckedSub(need, SaleProceeds(c, y)), downPayment);
+        need = plan::Is(p.HomeStatus, plan::HomeStatus::RentThenBuy)
+                   ? Sum(need, downPayment)
+                   : Sum(CheckedSub(need, SaleProceeds(c, y)), downPayment);
         if (need < 0) {
             y.TaxableDraw = need;
             return;
         }
-    } else if (moveYear && p.HomeStatus == 5 && p.HomeValue > 0) {
+    } else if (moveYear && plan::Is(p.HomeStatus, plan::HomeStatus::OwnThenRent) &&
+               p.HomeValue > 0) {
         need = CheckedSub(need, SaleProceeds(c, y));
         if (need < 0) {
             y.TaxableDraw = need;

@@ -5,6 +5,7 @@
 
 #include "planner/engine/factors.hpp"
 #include "planner/engine/money_math.hpp"
+#include "planner/plan/choices.hpp"
 #include "platform/rtl/checked_math.hpp"
 #include "platform/rtl/rounding.hpp"
 
@@ -43,7 +44,7 @@ void Purchase(EngineContext& c, Int64 j, plan::ForecastYear& y) {
     w.MortgageTerm = kPurchaseTerm;
     w.MortgageYearsLeft = kPurchaseTerm;
     y.MortgagePayment = RoundHalfEven(PaymentFactor(p, kPurchaseTerm, c.cache) * w.MortgageLoan);
-    if (p.HomeStatus == 3) w.RentCost = 0;
+    if (plan::Is(p.HomeStatus, plan::HomeStatus::RentThenBuy)) w.RentCost = 0;
     y.PropertyTax = RoundHalfEven(InflationFactor(p, j, c.cache) * w.PropertyTaxBase);
     y.Property =
         RoundHalfEven(rtl::Checked(rtl::IntPower(RealEstateGrowthFactor(p), j) * p.NewHomePrice));
@@ -127,14 +128,14 @@ void ProjectHome(EngineContext& c, Int64 i) {
     plan::ForecastYear& y = c.forecast[static_cast<int>(i)];
     const Int64 j = i - 1;
     const Int64 move = p.YearsToMove;
-    switch (p.HomeStatus) {
-        case 1:
+    switch (plan::As<plan::HomeStatus>(p.HomeStatus)) {
+        case plan::HomeStatus::Rent:
             NoHome(y);
             break;
-        case 2:
+        case plan::HomeStatus::Own:
             ProjectOwnedHome(c, i);
             break;
-        case 3:
+        case plan::HomeStatus::RentThenBuy:
             if (j < move) {
                 NoHome(y);
             } else if (j == move) {
@@ -143,14 +144,14 @@ void ProjectHome(EngineContext& c, Int64 i) {
                 ProjectOwnedHome(c, i);
             }
             break;
-        case 4:
+        case plan::HomeStatus::OwnThenBuy:
             if (j == move) {
                 Purchase(c, j, y);
             } else {
                 ProjectOwnedHome(c, i);
             }
             break;
-        case 5:
+        case plan::HomeStatus::OwnThenRent:
             if (j < move) {
                 ProjectOwnedHome(c, i);
             } else if (j == move) {

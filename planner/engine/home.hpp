@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planner/engine/engine_context.hpp"
+#include "planner/plan/choices.hpp"
 #include "planner/plan/plan.hpp"
 #include "platform/rtl/types.hpp"
 
@@ -9,7 +10,9 @@ namespace engine {
 
 // Whether a home is owned now: owned and kept, or owned until a sale (to buy again or to rent).
 inline bool OwnsHomeNow(const plan::Plan& plan) {
-    return plan.HomeStatus == 2 || plan.HomeStatus == 4 || plan.HomeStatus == 5;
+    return plan::Is(plan.HomeStatus, plan::HomeStatus::Own) ||
+           plan::Is(plan.HomeStatus, plan::HomeStatus::OwnThenBuy) ||
+           plan::Is(plan.HomeStatus, plan::HomeStatus::OwnThenRent);
 }
 
 // Year i >= 2 by HomeStatus; needs year i - 1 complete and its draws set.

@@ -6,6 +6,7 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/money_math.hpp"
 #include "planner/engine/plan_lists.hpp"
+#include "planner/plan/choices.hpp"
 #include "platform/rtl/checked_math.hpp"
 #include "platform/rtl/rounding.hpp"
 
@@ -96,7 +97,8 @@ Int64 TaxableIncome2(const plan::Plan& plan, const plan::Forecast& forecast, Int
 }
 
 Int64 TaxableSocialSecurity(const plan::Plan& plan, Int64 otherIncome, Int64 benefits, Ext factor) {
-    const Ext base = plan.FilingStatus == 2 ? 32000.0L : 25000.0L;
+    const Ext base =
+        plan::Is(plan.FilingStatus, plan::FilingStatus::MarriedJointly) ? 32000.0L : 25000.0L;
     const Int64 x = RoundHalfEven(otherIncome / 2.0L + benefits / 4.0L - base * factor / 2.0L);
     if (x < 0) return 0;
     return std::min(x, RoundHalfEven(benefits * 0.85L));
@@ -114,8 +116,8 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
     const Ext stateRatio1 = StateRatio(plan.StateTax1, plan.FederalTax1);
     const Ext stateRatio2 = StateRatio(plan.StateTax2, plan.FederalTax2);
 
-    switch (plan.FilingStatus) {
-        case 1: {
+    switch (plan::As<plan::FilingStatus>(plan.FilingStatus)) {
+        case plan::FilingStatus::OneSingle: {
             const Int64 agi = Sum(p1.withoutBenefits,
                                   TaxableSocialSecurity(plan, p1.withoutBenefits, p1.benefits, fy));
             const Ext t = NonNegative(agi - std::max(deduction, 5900.0L * fy) - 3100.0L * fy);
@@ -123,7 +125,7 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
             return Sum(SocialSecurityTax(plan, p1.wages, cache), RoundHalfEven(stateRatio1 * fed),
                        MedicareTax(p1.wages));
         }
-        case 2: {
+        case plan::FilingStatus::MarriedJointly: {
             // Both benefits follow person 1's factor.
             const Int64 benefits =
                 RoundHalfEven(SocialSecurityFactor1(plan, year, cache) *

@@ -26,4 +26,16 @@ constexpr rtl::Integer Code(Choice choice) {
     return static_cast<rtl::Integer>(choice);
 }
 
+// The choice a stored integer stands for; a value of no enumerator (from a damaged plan file)
+// matches no case.
+template <class Choice>
+constexpr Choice As(rtl::Integer stored) {
+    return static_cast<Choice>(stored);
+}
+
+template <class Choice>
+constexpr bool Is(rtl::Integer stored, Choice choice) {
+    return stored == Code(choice);
+}
+
 }  // namespace plan
