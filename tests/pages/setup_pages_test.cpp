@@ -217,4 +217,13 @@ TEST_F(SetupPagesTest, DefaultShowsTheDefaultRatesAndThePlansYearAndStoresNothin
     EXPECT_EQ(p.InflationRate, 9);
 }
 
+TEST_F(SetupPagesTest, ANetWorthBeyondSixtyFourBitsEndsTheCommandWithTheOverflowError) {
+    Tf6assets& page = Open(planner.f6assets());
+    page.Edit1.UserType("9223372036854775807");
+    page.Edit2.UserType("1");
+    run.Messages.Expect(ui::MessageKind::Error, "Integer overflow", ui::MessageButton::OK);
+    EXPECT_FALSE(Choose(page, "Graph1"));
+    EXPECT_EQ(run.Messages.Pending(), 0u);
+}
+
 }  // namespace
