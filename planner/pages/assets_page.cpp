@@ -123,10 +123,7 @@ Tf6assets::Tf6assets(const ui::FormInit& init, Planner& planner)
 
 void Tf6assets::AddMenus() {
     MainMenu1.Add("Update1", "&Update").OnClick = [this] { Update1Click(); };
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::SetupFirst);
 }
 
 void Tf6assets::Update1Click() {

@@ -147,10 +147,7 @@ Tf8assum::Tf8assum(const ui::FormInit& init, Planner& planner)
 }
 
 void Tf8assum::AddMenus() {
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::GraphFirst);
     MainMenu1.Add("Default1", "&Default").OnClick = [this] { Default1Click(); };
 }
 

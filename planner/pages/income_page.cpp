@@ -31,8 +31,6 @@ ui::Edit& AddAmount(Tf5income& page, const char* name, const char* label, const 
 // Row n (1 to 4) of a person's block.
 int RowTop(int blockTop, int n) { return blockTop + RowPitch * n; }
 
-const char* const GovernmentEarningsPage = "https://www.ssa.gov/myaccount/";
-
 std::string InstructionText() {
     return std::string(
                "INSTRUCTIONS\r\n"
@@ -65,7 +63,7 @@ std::string InstructionText() {
                "Enter your Social Security in current dollars. If you are not covered by social "
                "security enter zero. An estimate can be obtained from the Social Security "
                "administration or over the internet:\r\n") +
-           GovernmentEarningsPage +
+           std::string(GovernmentEarningsPage) +
            "\r\n"
            "\r\n"
            "A married partner may be eligible for an additional pension of their own. This "
@@ -144,10 +142,7 @@ Tf5income::Tf5income(const ui::FormInit& init, Planner& planner)
           Dollars(Edit10, p.SocialSecurity2)});
     SetInstructions(Memo1, InstructionText());
 
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::GraphFirst);
 }
 
 void Tf5income::IncomePageOnePerson() { ShowSecondPerson(false); }

@@ -27,4 +27,7 @@ inline constexpr std::string_view InflationNote =
     "real estate taxes along with calculated mortage payments will automatically be included in "
     "your expense summary in the appropriate years. ";
 
+// The government's earnings statement page, which the Social Security paragraphs name.
+inline constexpr std::string_view GovernmentEarningsPage = "https://www.ssa.gov/myaccount/";
+
 }  // namespace pages

@@ -45,15 +45,15 @@ class Page : public ui::Form {
     void ZandleGraphicsHomePage1Click();
     void About1Click();
 
+    // Appends "&Window" with the help items, the maker's home page and "&About".
+    ui::MenuItem& AddWindowMenu();
+
     ui::MainMenu& MainMenu1;
 
   protected:
     // The page's own fill and read routines; a page without edits has nothing to read.
     virtual void FillPage() {}
     virtual bool ReadPage() { return true; }
-
-    // Appends "&Window" with the help items, the maker's home page and "&About".
-    ui::MenuItem& AddWindowMenu();
 
     // The standard handlers; each applies to the pages the shared table names.
     virtual void FormCreate();

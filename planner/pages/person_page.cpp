@@ -1,6 +1,7 @@
 // The personal data page: its controls, the second person's switch, fill and read.
 #include "planner/pages/person_page.hpp"
 
+#include "planner/pages/instruction_texts.hpp"
 #include "planner/pages/page_controls.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/pages/setup_menu.hpp"
@@ -49,8 +50,6 @@ ui::CheckBox& AddSecondPersonBox(Tf3person& page) {
     return box;
 }
 
-const char* const GovernmentEarningsPage = "https://www.ssa.gov/myaccount/";
-
 std::string InstructionText() {
     return std::string(
                "INSTRUCTIONS\r\n"
@@ -85,7 +84,7 @@ std::string InstructionText() {
                "partner's earnings. This additional pension can be up to 45% of your social "
                "security base. An estimate of your benefits can be obtained from the Social "
                "Security administration or from its earnings statement web page:\r\n") +
-           GovernmentEarningsPage +
+           std::string(GovernmentEarningsPage) +
            "\r\n"
            "\r\n"
            "NUMBER FORMAT\r\n"
@@ -144,14 +143,7 @@ Tf3person::Tf3person(const ui::FormInit& init, Planner& planner)
     SetInstructions(Memo1, InstructionText());
     CheckBox2.OnClick = [this] { CheckBox2Click(); };
     Edit5.OnChange = [this] { Edit5Change(); };
-    AddMenus();
-}
-
-void Tf3person::AddMenus() {
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::GraphFirst);
 }
 
 std::array<ui::Edit*, 6> Tf3person::SecondPersonEdits() const {

@@ -47,7 +47,6 @@ class Tf3person : public DataPage {
     bool ReadPage() override;
 
   private:
-    void AddMenus();
     // Edit5, Edit6, Edit7, Edit8, Edit9, Edit11: the order of the slots.
     std::array<ui::Edit*, 6> SecondPersonEdits() const;
     void CorrectAges();

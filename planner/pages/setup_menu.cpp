@@ -67,6 +67,14 @@ ui::MenuItem& AddSetupMenu(Page& page) {
     return setup;
 }
 
+void AddSetupPageMenus(Page& page, SetupBarOrder order) {
+    if (order == SetupBarOrder::GraphFirst) AddExitItem(page, "Graph1", "&Graph", GraphPageNumber);
+    AddSetupMenu(page);
+    if (order == SetupBarOrder::SetupFirst) AddExitItem(page, "Graph1", "&Graph", GraphPageNumber);
+    AddExitItem(page, "Plan1", "&Plan", PlanPageNumber);
+    page.AddWindowMenu();
+}
+
 ui::MenuItem& AddExitItem(Page& page, std::string name, std::string caption, int target) {
     ui::MenuItem& item = page.MainMenu1.Add(std::move(name), std::move(caption));
     item.OnClick = [&page, target] { page.ValidatedLeaveTo(target); };
