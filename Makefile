@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build run test unit-test sanitizer-test fuzz-test bench screenshots clean
+.PHONY: deps configure build run dist test unit-test sanitizer-test fuzz-test bench screenshots clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,10 @@ build: configure
 run: build
 	@if [ -x $(BUILD)/dist/ledra.exe ]; then cd $(BUILD)/dist && ./ledra.exe; \
 	else echo "The Planner is not built yet: $(BUILD)/dist/ledra.exe is missing."; fi
+
+# build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
+dist: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target dist
 
 test: build unit-test sanitizer-test fuzz-test
 

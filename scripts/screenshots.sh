@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every page window of the Planner with the offscreen backend into
+# Renders every page window of the Planner and the setup windows with the offscreen backend into
 # BUILD/screenshots/NN-name.png. Usage: scripts/screenshots.sh BUILD
 set -euo pipefail
 
@@ -17,4 +17,11 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen \
   "$tool" "$out" "$build/dist/ledra.exe" 2> >(grep -v "does not support raise" >&2)
+
+# The setup windows install into a home of their own, with its menu and desktop folders.
+setup_home="$home/setup"
+mkdir -p "$setup_home/data/applications" "$setup_home/Desktop"
+HOME="$setup_home" XDG_CONFIG_HOME="$setup_home/config" XDG_DATA_HOME="$setup_home/data" \
+  QT_QPA_PLATFORM=offscreen "$build/tools/kestrova_setup_screenshots" "$out" "$build/dist" \
+  2> >(grep -v "does not support raise" >&2)
 ls "$out"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/settings_key.hpp"
 #include "planner/engine/engine_context.hpp"
 #include "planner/pages/page_table.hpp"
 #include "planner/pages/program_state.hpp"
@@ -59,8 +60,7 @@ struct PlannerServices {
     std::vector<std::string> Arguments;  // the command line without the program's name
 };
 
-// The settings key of HKEY_LOCAL_MACHINE that the Planner shares with the setup tools.
-inline constexpr const char* SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
+using kestrova::SettingsKey;
 
 class Planner {
   public:

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/ascii_case.hpp"
@@ -73,16 +74,30 @@ std::string ResolveFileName(const std::string& path) {
     return matches == 1 ? folder + match : path;
 }
 
+std::string ShortcutFileName(const std::string& path) {
+    constexpr std::string_view link = ".lnk";
+    const std::string name = NamePart(path);
+    if (name.size() <= link.size() ||
+        !EqualIgnoringCase(std::string_view(name).substr(name.size() - link.size()), link))
+        return path;
+    return path.substr(0, path.size() - link.size()) + ".desktop";
+}
+
+std::string LocateFile(const std::string& path) { return ResolveFileName(ShortcutFileName(path)); }
+
 bool FileExists(const std::string& path) {
     struct stat info;
-    return ::stat(ResolveFileName(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(LocateFile(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool ClearFileAttributes(const std::string& path) {
+    const std::string located = LocateFile(path);
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return false;
-    return ::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0;
+    if (::lstat(located.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return false;
+    return ::chmod(located.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0;
 }
+
+bool DeleteFile(const std::string& path) { return ::unlink(LocateFile(path).c_str()) == 0; }
 
 void RaiseInOutError(int errnoValue) {
     switch (errnoValue) {
@@ -112,19 +127,24 @@ void RaiseInOutError(int errnoValue) {
 }
 
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync) {
+    if (const int error = TryReplaceFile(path, content, NewFileMode(), sync); error != 0)
+        RaiseInOutError(error);
+}
+
+int TryReplaceFile(const std::string& path, const std::string& content, unsigned mode, Sync sync) {
     const std::string folder = FolderPart(path).empty() ? "./" : FolderPart(path);
     std::string temporary = folder + "." + NamePart(path) + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) RaiseInOutError(errno);
+    if (fd < 0) return errno;
     int error = 0;
-    if (::fchmod(fd, NewFileMode()) != 0 || !WriteAll(fd, content) ||
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0 || !WriteAll(fd, content) ||
         (sync == Sync::Flush && ::fsync(fd) != 0))
         error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
-        RaiseInOutError(error);
+        return error;
     }
     if (sync == Sync::Flush) {
         // The rename itself reaches the disk only with the folder.
@@ -134,6 +154,7 @@ void ReplaceFile(const std::string& path, const std::string& content, Sync sync)
             ::close(dirFd);
         }
     }
+    return 0;
 }
 
 struct TextFileReader::Impl {

@@ -19,11 +19,23 @@ std::string FolderPart(const std::string& path);
 // last component ignoring ASCII case, when there is exactly one; otherwise the path unchanged.
 std::string ResolveFileName(const std::string& path);
 
-// Whether a regular file exists under the path or its unique case-insensitive match.
+// A shortcut named "….lnk" is kept as "….desktop", which the desktop's menus recognise; any
+// other path is returned unchanged.
+std::string ShortcutFileName(const std::string& path);
+
+// The file that exists, delete and attribute calls act on: ResolveFileName of ShortcutFileName.
+std::string LocateFile(const std::string& path);
+
+// Whether a regular file exists under LocateFile(path).
 bool FileExists(const std::string& path);
 
-// Makes the file writable by its owner; false when that failed (a missing file, for one).
+// Makes the file or folder at LocateFile(path) writable by its owner; a symbolic link is left
+// alone, never followed. False when that failed (a missing file, for one).
 bool ClearFileAttributes(const std::string& path);
+
+// Deletes the file at LocateFile(path) (a symbolic link itself, not its target); false when
+// that failed.
+bool DeleteFile(const std::string& path);
 
 enum class Sync { Flush, NoFlush };
 
@@ -31,6 +43,10 @@ enum class Sync { Flush, NoFlush };
 // flushed to disk (Sync::Flush), and renamed over the target, which is replaced also when it
 // is read-only. On any failure the old file stays as it was and rtl::EInOutError is raised.
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync = Sync::Flush);
+
+// ReplaceFile with the new file's permission bits given, without the exception: 0, or the errno
+// value of the first failure.
+int TryReplaceFile(const std::string& path, const std::string& content, unsigned mode, Sync sync);
 
 // rtl::EInOutError with the platform's message for an errno value ("File access denied").
 [[noreturn]] void RaiseInOutError(int errnoValue);
