@@ -1,0 +1,281 @@
+// The installer: its window, the copies, the questions, the shortcuts and the "Install" value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/os/registry_store.hpp"
+#include "platform/os/shell_folders.hpp"
+#include "tests/setup/setup_machine.hpp"
+#include "tests/support/desktop_entry_check.hpp"
+
+namespace setup_testing {
+namespace {
+
+using testing_support::DesktopEntryProblems;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+using ui::MessageButton;
+using ui::MessageKind;
+
+constexpr MessageButton Yes = MessageButton::Yes;
+constexpr MessageButton No = MessageButton::No;
+constexpr MessageButton OK = MessageButton::OK;
+
+const std::string PriorCopyQuestion =
+    "A prior copy of Kestrova was found.\r\nDo you want to update the program files? User "
+    "data\r\nwill not be effected.";
+const std::string DesktopQuestion = "Do you want a desktop icon for\r\nKestrova?";
+const std::string TransferQuestion =
+    "There may have been a file transfer problem.\r\n\r\nAre you running this install program "
+    "from\r\nwithin the [ledra.zip] package. If you are\r\nthen click [Cancel] and extract the "
+    "files\r\nfrom [ledra.zip] and rerun install.exe.\r\n\r\nIf you are not running from within "
+    "the\r\n[ledra.zip] package then click [OK] to\r\ncontinue with this installation.";
+
+std::string Bar(int groups) {
+    std::string bar;
+    for (int i = 0; i < groups; ++i) bar += "||||||||||||";
+    return bar;
+}
+
+std::vector<std::string> MenuEntries(const std::string& group) {
+    std::vector<std::string> names;
+    if (!fs::exists(group)) return names;
+    for (const auto& entry : fs::directory_iterator(group))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class InstallTest : public SetupMachine {
+  protected:
+    // A first install into the default folder, without a desktop entry.
+    void InstallOnce() {
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Information,
+                            "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+        run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+        run.Install(DefaultDir());
+        ASSERT_EQ(InstallValue(), DefaultDir());
+    }
+
+    std::string Installed(const std::string& name) const { return DefaultDir() + "/" + name; }
+};
+
+TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
+    InstallerRun run(Distribution());
+    setup::TForm1& form = run.form;
+    EXPECT_EQ(form.Caption(), "Kestrova Installation");
+    EXPECT_EQ(form.ClientWidth(), 519);
+    EXPECT_EQ(form.ClientHeight(), 220);
+    EXPECT_EQ(form.Color(), ui::clGreen);
+    EXPECT_EQ(form.Edit1.Text(), DefaultDir());
+    EXPECT_EQ(form.GroupBox1.Caption(), "Enter desired directory path for Kestrova ");
+    EXPECT_EQ(form.Label1.Caption(),
+              "Click [Install] to copy files to a directory of your choosing. A Windows start "
+              "menu item will be created. You will be asked if you want a desktop icon. You will "
+              "also be asked if want to register plan files with Windows. You can use the "
+              "[uninstall.exe] file to clear this installation.");
+    EXPECT_TRUE(form.Button1.Visible());
+    EXPECT_TRUE(form.Button2.Visible());
+    EXPECT_FALSE(form.Button3.Visible());
+    EXPECT_FALSE(form.Button3.Enabled());
+    EXPECT_EQ(form.DesktopDir, Desktop() + "/");
+    EXPECT_EQ(form.MenuFolder, MenuGroup());
+    // The group is there even when the user only cancels.
+    form.Button2.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_TRUE(fs::is_directory(MenuGroup()));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
+TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
+    WriteBytes(machine.OtherFolder() + "ledra.zip", "archive");
+    InstallerRun run(Distribution());
+    run.messages.Expect(MessageKind::Information,
+                        "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+    run.messages.Expect(Box(MessageKind::Confirmation, DesktopQuestion, Yes, Yes | No));
+    // A trailing "/" is cut.
+    run.Install(DefaultDir() + "/");
+
+    for (const char* name : DistributionFileNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(Installed(name)), ReadBytes(Distribution() + "/" + name));
+        EXPECT_EQ(fs::status(Installed(name)).permissions(),
+                  IsProgram(name) ? fs::perms(0755) : fs::perms(0644));
+    }
+    EXPECT_EQ(ReadBytes(Installed("ledra.zip")), "archive");
+    EXPECT_EQ(ReadBytes(WindowsDir() + "/zandle_uninstall.exe"), "uninstall.exe version 1");
+    EXPECT_EQ(fs::status(WindowsDir() + "/zandle_uninstall.exe").permissions(), fs::perms(0755));
+    EXPECT_EQ(InstallValue(), DefaultDir());
+    EXPECT_EQ(run.beeper.Count, 0);
+
+    EXPECT_EQ(MenuEntries(MenuGroup()),
+              (std::vector<std::string>{"Help_HTM.desktop", "Readme.desktop",
+                                        "Zandle_Uninstall.desktop", "ledra.desktop"}));
+    const std::string dir = DefaultDir();
+    EXPECT_EQ(ReadBytes(MenuGroup() + "/ledra.desktop"),
+              "[Desktop Entry]\nType=Application\nName=ledra\nComment=" + dir + "/\nExec=\"" + dir +
+                  "/ledra.exe\"\nPath=" + dir + "/\nIcon=application-x-executable\n");
+    EXPECT_EQ(ReadBytes(Desktop() + "/ledra.desktop"),
+              "[Desktop Entry]\nType=Application\nName=ledra\nExec=\"" + dir +
+                  "/ledra.exe\"\nPath=" + dir + "/\nIcon=application-x-executable\n");
+    EXPECT_NE(ReadBytes(MenuGroup() + "/Zandle_Uninstall.desktop")
+                  .find("Exec=\"" + WindowsDir() + "/zandle_uninstall.exe\"\n"),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(MenuGroup() + "/Readme.desktop")
+                  .find("Exec=xdg-open \"" + dir + "/Readme.txt\"\n"),
+              std::string::npos);
+    for (const std::string& entry :
+         {MenuGroup() + "/ledra.desktop", MenuGroup() + "/Readme.desktop",
+          MenuGroup() + "/Help_HTM.desktop", MenuGroup() + "/Zandle_Uninstall.desktop",
+          Desktop() + "/ledra.desktop"}) {
+        EXPECT_EQ(DesktopEntryProblems(entry), "") << entry;
+    }
+
+    setup::TForm1& form = run.form;
+    EXPECT_EQ(form.Label1.Caption(), "");
+    EXPECT_EQ(form.GroupBox1.Caption(), "Program installed in [" + dir + "]");
+    EXPECT_EQ(form.Edit1.Text(), "To run use [Start Menu][Zandle Plan] or [Desktop Icon].");
+    EXPECT_EQ(form.Edit1.Font().Color, ui::clBlack);
+    EXPECT_TRUE(form.Edit1.ReadOnly());
+    EXPECT_FALSE(form.Button1.Visible());
+    EXPECT_FALSE(form.Button2.Visible());
+    EXPECT_TRUE(form.Button3.Visible() && form.Button3.Enabled() && form.Button3.Focused());
+
+    std::vector<std::string> progress;
+    for (int groups : {1, 2, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, 12})
+        progress.push_back(Bar(groups));
+    progress.push_back("To run use [Start Menu][Zandle Plan] or [Desktop Icon].");
+    EXPECT_EQ(run.progress.Shown, progress);
+}
+
+TEST_F(InstallTest, AnInstallOverAnInstallUpdatesItAndKeepsTheUsersFiles) {
+    InstallOnce();
+    WriteBytes(Installed("Mine.plan"), "mine");
+    WriteSource("ledra.exe", "version 2");
+
+    InstallerRun run(Distribution());
+    run.messages.Expect(Box(MessageKind::Confirmation, PriorCopyQuestion, Yes, Yes | No));
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+    run.Install(DefaultDir());
+    EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 2");
+    EXPECT_EQ(ReadBytes(Installed("Mine.plan")), "mine");
+    EXPECT_EQ(run.form.GroupBox1.Caption(), "Program updated in [" + DefaultDir() + "]");
+    EXPECT_EQ(run.form.Edit1.Text(), "To run use [Start Menu][Zandle Plan].");
+    EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+}
+
+TEST_F(InstallTest, AFolderWithoutTheProgramIsInstalledIntoOnlyWhenConfirmed) {
+    const std::string dir = machine.OtherFolder() + "Existing";
+    fs::create_directory(dir);
+    InstallerRun run(Distribution());
+    const std::string question =
+        "Directory " + dir + " already exists.  Proceed with installation?";
+    run.messages.Expect(Box(MessageKind::Confirmation, question, No, Yes | No));
+    run.Install(dir);
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(run.form.Button2.Visible() && run.form.Button2.Enabled());
+    EXPECT_TRUE(run.form.Button1.Visible());
+    EXPECT_EQ(InstallValue(), "(none)");
+
+    run.messages.Expect(MessageKind::Confirmation, question, Yes);
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+    run.form.Button1.UserClick();
+    EXPECT_EQ(run.form.GroupBox1.Caption(), "Program installed in [" + dir + "]");
+    EXPECT_EQ(InstallValue(), dir);
+}
+
+TEST_F(InstallTest, MissingFilesAskWhetherToGoOn) {
+    fs::remove(Distribution() + "/ledra.hlp");
+    fs::remove(Distribution() + "/ledra.exe");
+    for (MessageButton answer : {MessageButton::Cancel, OK}) {
+        SCOPED_TRACE(answer == OK ? "OK" : "Cancel");
+        fs::remove_all(DefaultDir());
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Information,
+                            "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+        run.messages.Expect(
+            Box(MessageKind::Warning, TransferQuestion, answer, OK | MessageButton::Cancel));
+        run.Install(DefaultDir());
+        EXPECT_EQ(run.beeper.Count, 2);
+        EXPECT_EQ(ReadBytes(Installed("Readme.txt")), "Readme.txt version 1");
+        if (answer == MessageButton::Cancel) {
+            EXPECT_TRUE(run.app.Terminated());
+            EXPECT_EQ(MenuEntries(MenuGroup()), std::vector<std::string>{});
+            EXPECT_EQ(InstallValue(), "(none)");
+            EXPECT_TRUE(run.form.Button1.Visible());
+        } else {
+            EXPECT_FALSE(run.app.Terminated());
+            EXPECT_EQ(MenuEntries(MenuGroup()),
+                      (std::vector<std::string>{"Help_HTM.desktop", "Readme.desktop",
+                                                "Zandle_Uninstall.desktop"}));
+            EXPECT_EQ(run.form.Edit1.Text(), "Kestrova installation is not complete.");
+            EXPECT_EQ(run.form.GroupBox1.Caption(),
+                      "The file ledra.exe may be missing or not updated.");
+            EXPECT_EQ(InstallValue(), DefaultDir());
+        }
+    }
+}
+
+TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
+    InstallOnce();
+    fs::remove(Distribution() + "/ledra.exe");
+    InstallerRun run(Distribution());
+    run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+    run.messages.Expect(MessageKind::Warning, TransferQuestion, OK);
+    run.Install(DefaultDir());
+    EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 1");
+    EXPECT_EQ(fs::status(Installed("ledra.exe")).permissions(), fs::perms(0755));
+    EXPECT_EQ(run.beeper.Count, 1);
+}
+
+TEST_F(InstallTest, InstallingIntoItsOwnFolderDestroysNothing) {
+    fs::rename(Distribution(), DefaultDir());
+    InstallerRun run(DefaultDir());
+    run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+    run.Install(DefaultDir());
+    for (const char* name : DistributionFileNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(Installed(name)), std::string(name) + " version 1");
+    }
+    EXPECT_EQ(run.beeper.Count, 0);
+    EXPECT_EQ(InstallValue(), DefaultDir());
+}
+
+TEST_F(InstallTest, RefusesAFolderThatIsNotAFullPath) {
+    for (const char* typed : {"", "relative/dir", "Zandle Plan", "/"}) {
+        SCOPED_TRACE(typed);
+        InstallerRun run(Distribution());
+        run.messages.Expect(
+            Box(MessageKind::Warning,
+                "Please enter the full path of the installation directory, beginning with \"/\".",
+                OK, OK));
+        run.Install(typed);
+        EXPECT_TRUE(run.form.Button2.Visible());
+        EXPECT_TRUE(run.form.Button1.Visible());
+        EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
+        EXPECT_EQ(InstallValue(), "(none)");
+    }
+    EXPECT_FALSE(fs::exists(machine.Root() + "home/relative"));
+}
+
+TEST_F(InstallTest, WithoutTheProgramsFolderTheFirstShortcutStopsTheInstall) {
+    os::RegistryStore(os::HKEY_CURRENT_USER).Update([](os::RegistryFile& file) {
+        std::erase_if(file.FindKey(os::ShellFoldersKey)->Values,
+                      [](const os::RegistryValue& value) { return value.Name == "Programs"; });
+        return true;
+    });
+    InstallerRun run(Distribution());
+    EXPECT_EQ(run.form.MenuFolder, WindowsDir() + "/Start Menu/Programs/Zandle Plan");
+    run.messages.Expect(MessageKind::Information,
+                        "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+    run.messages.Expect(Box(MessageKind::Error, "\"Programs\" item not found in registry", OK, OK));
+    run.Install(DefaultDir());
+    EXPECT_TRUE(fs::exists(Installed("ledra.exe")));
+    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_TRUE(run.form.Button1.Visible());
+}
+
+}  // namespace
+}  // namespace setup_testing
