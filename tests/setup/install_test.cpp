@@ -217,6 +217,15 @@ TEST_F(InstallTest, MissingFilesAskWhetherToGoOn) {
     }
 }
 
+TEST_F(InstallTest, AFolderThatCannotBeMadeShowsOnlyAsFailedCopies) {
+    InstallerRun run(Distribution());
+    run.messages.Expect(MessageKind::Warning, TransferQuestion, MessageButton::Cancel);
+    run.Install(machine.Root() + "missing/Zandle Plan");
+    EXPECT_EQ(run.beeper.Count, 12);  // every copy but the one into the Windows directory
+    EXPECT_FALSE(fs::exists(machine.Root() + "missing"));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
 TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
     InstallOnce();
     fs::remove(Distribution() + "/ledra.exe");
