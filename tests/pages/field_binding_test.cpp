@@ -103,7 +103,9 @@ TEST_F(FieldBindingTest, EachCodecReadsEveryEntryIntoItsValue) {
         EXPECT_EQ(reading.Unreadable, entry.unreadable);
         EXPECT_EQ(reading.Blank, entry.blank);
         const Value stored = std::visit([](auto* value) { return Value(*value); }, row.Value);
-        if (entry.stored) EXPECT_EQ(stored, *entry.stored);
+        if (entry.stored) {
+            EXPECT_EQ(stored, *entry.stored);
+        }
         EXPECT_EQ(edit.Text(), entry.typed) << "the typed text stays";
     }
 }

@@ -33,6 +33,7 @@ class PersonPageTest : public testing::Test {
     void ExpectError(const std::string& text) {
         run.Messages.Expect({.Kind = ui::MessageKind::Error,
                              .Text = text,
+                             .Buttons = ui::MessageButton::OK,
                              .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
     }
 

@@ -40,6 +40,7 @@ class SetupPagesTest : public testing::Test {
         run.Messages.Expect({.Kind = kind,
                              .Text = text,
                              .Answer = answer,
+                             .Buttons = std::nullopt,
                              .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
     }
 
