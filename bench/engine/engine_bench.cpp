@@ -8,9 +8,7 @@
 
 #include "planner/engine/driver.hpp"
 #include "planner/plan/plan_file.hpp"
-#include "platform/ui/application.hpp"
-#include "platform/ui/form.hpp"
-#include "platform/ui/text_controls.hpp"
+#include "tests/support/kept_summary_view.hpp"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -30,27 +28,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// The pages the refresh writes into, as the Planner wires them.
-struct Pages {
-    Pages() {
-        for (std::size_t n = 0; n < fields.expenseEdits.size(); ++n) {
-            fields.expenseEdits[n] = &expensePage.Add<ui::Edit>("Edit" + std::to_string(n + 1));
-        }
-        fields.expensePage = &expensePage;
-        fields.taxTotal = &taxesPage.Add<ui::Edit>("Edit9");
-        fields.assetNetWorth = &assetsPage.Add<ui::Edit>("Edit8");
-    }
-    ui::Application app;
-    ui::Form& expensePage = app.CreateForm<ui::Form>("f4expense", "Tf4expense");
-    ui::Form& taxesPage = app.CreateForm<ui::Form>("f7tax", "Tf7tax");
-    ui::Form& assetsPage = app.CreateForm<ui::Form>("f6assets", "Tf6assets");
-    engine::SummaryFields fields;
-};
-
 void RunRecalculate(benchmark::State& state, const std::string& name, int age1) {
     const char* source = std::getenv("KESTROVA_SOURCE_DIR");
     const std::string path = std::string(source != nullptr ? source : ".") + "/dist/" + name;
-    Pages pages;
+    // Keeps the summary texts as the pages do, so the refresh's read-back is measured too.
+    test_support::KeptSummaryView view;
     plan::Plan plan;
     plan::Forecast forecast;
     plan::EngineWorking working;
@@ -63,7 +45,7 @@ void RunRecalculate(benchmark::State& state, const std::string& name, int age1) 
         plan.Age1 = age1;
         plan.EmploymentAge1 = age1;
     }
-    engine::EngineContext context{plan, forecast, working, pages.fields};
+    engine::EngineContext context{plan, forecast, working, view.Views()};
     engine::Recalculate(context);  // the first run renews the derived values and page texts
     const long before = allocations.load();
     engine::Recalculate(context);

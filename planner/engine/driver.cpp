@@ -87,8 +87,8 @@ void ForecastFirstYear(EngineContext& c) {
 
     y.TaxDeferred = p.TaxDeferredBalance;
     y.Taxable = p.TaxableBalance;
-    FillExpensePage(c);
-    ReadExpensePage(c);
+    FillExpensePage(p, c.views);
+    ReadExpensePage(p, c.views.expenseSummary);
     y.IncomeTaxes = p.TotalTaxes;
     PersonIncomes(p, 1, y, c.cache);
     y.InvestReturn = RoundHalfEven((TaxableGrowthFactor(p) - 1.0L) * y.Taxable);
@@ -163,7 +163,7 @@ void ForecastFirstYear(EngineContext& c) {
 void Recalculate(EngineContext& context) {
     // A fresh cache for every run: the plan may have changed since the last one.
     FactorCache cache;
-    EngineContext c{context.plan, context.forecast, context.working, context.fields, &cache};
+    EngineContext c{context.plan, context.forecast, context.working, context.views, &cache};
     plan::ClearForecast(c.forecast);
     // A run ended by a fault may have left the flag set.
     c.working.TaxDeferredExhausted = false;

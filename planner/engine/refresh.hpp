@@ -1,16 +1,17 @@
-// The expense summary refresh: the page's amounts written from the plan and read back.
+// The expense summary refresh: the page's amounts shown from the plan and read back.
 #pragma once
 
-#include "planner/engine/engine_context.hpp"
+#include "planner/engine/summary_view.hpp"
+#include "planner/plan/plan.hpp"
 
 namespace engine {
 
 // Renews the debt payment, home total, payroll taxes, tax total, education total and the
-// summary values, and writes them into the expense summary page (and the taxes page's total).
-void FillExpensePage(EngineContext& context);
+// summary values, and shows them on the expense summary (and the tax total on the taxes page).
+void FillExpensePage(plan::Plan& plan, SummaryViews views);
 
-// Parses the page's eight category amounts back into the plan; false, after an error box at
-// the page, when one of them cannot be read.
-bool ReadExpensePage(EngineContext& context);
+// Parses the page's eight category amounts back into the plan; false, after the view's error
+// box, when one of them cannot be read.
+bool ReadExpensePage(plan::Plan& plan, ExpenseSummaryView& view);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include "planner/engine/home.hpp"
 #include "planner/engine/money_math.hpp"
-#include "planner/engine/page_text.hpp"
 #include "planner/engine/plan_lists.hpp"
 #include "planner/engine/taxes.hpp"
 
@@ -76,7 +75,7 @@ void SumAllExpenses(plan::Plan& p) {
                           p.EducationExpenses, p.OtherExpenses, p.DebtPayment, p.TotalTaxes);
 }
 
-void EstimateFica(plan::Plan& p, SummaryFields& fields) {
+void EstimateFica(plan::Plan& p, TaxTotalView& total) {
     // Only a person working from the current age on pays payroll tax this year.
     const bool works1 = p.EmploymentAge1 == p.Age1;
     p.SocialSecurityTax1 = works1 ? SocialSecurityTax(p, p.Salary1) : 0;
@@ -84,24 +83,23 @@ void EstimateFica(plan::Plan& p, SummaryFields& fields) {
     const bool works2 = p.EmploymentAge2 == p.Age2;
     p.SocialSecurityTax2 = works2 ? SocialSecurityTax(p, p.Salary2) : 0;
     p.MedicareTax2 = works2 ? MedicareTax(p.Salary2) : 0;
-    SumTaxes(p, fields);
+    SumTaxes(p, total);
 }
 
-void SumTaxes(plan::Plan& p, SummaryFields& fields) {
+void SumTaxes(plan::Plan& p, TaxTotalView& total) {
     p.TotalTaxes = Sum(p.FederalTax1, p.StateTax1, p.SocialSecurityTax1, p.MedicareTax1,
                        p.SocialSecurityTax2, p.MedicareTax2);
     // Under joint filing person 1's fields hold the joint taxes.
     if (p.FilingStatus == 3 || p.FilingStatus == 4) {
         p.TotalTaxes = Sum(p.TotalTaxes, p.FederalTax2, p.StateTax2);
     }
-    ShowDollars(fields.taxTotal, p.TotalTaxes);
+    total.ShowTaxTotal(p.TotalTaxes);
 }
 
-void SumAssets(plan::Plan& p, SummaryFields& fields) {
+void SumAssets(plan::Plan& p) {
     p.HomeAssets = OwnsHomeNow(p) ? CheckedSub(p.HomeValue, p.MortgageBalance) : 0;
     p.CurrentNetWorth =
         Sum(CheckedSub(Sum(p.TaxableBalance, p.TaxDeferredBalance), p.CurrentDebt), p.HomeAssets);
-    ShowDollars(fields.assetNetWorth, p.CurrentNetWorth);
 }
 
 }  // namespace engine

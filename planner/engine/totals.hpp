@@ -2,7 +2,7 @@
 // home assets and current net worth.
 #pragma once
 
-#include "planner/engine/engine_context.hpp"
+#include "planner/engine/summary_view.hpp"
 #include "planner/plan/plan.hpp"
 
 namespace engine {
@@ -24,12 +24,12 @@ rtl::Int64 EventCosts(const plan::Plan& plan, rtl::Int64 calendarYear);
 rtl::Int64 StartingStudentCosts(const plan::Plan& plan);
 
 // The current year's payroll taxes of both persons, then SumTaxes.
-void EstimateFica(plan::Plan& plan, SummaryFields& fields);
+void EstimateFica(plan::Plan& plan, TaxTotalView& total);
 
 // TotalTaxes, also shown in the taxes page's total field.
-void SumTaxes(plan::Plan& plan, SummaryFields& fields);
+void SumTaxes(plan::Plan& plan, TaxTotalView& total);
 
-// HomeAssets and CurrentNetWorth, also shown in the assets page's net worth field.
-void SumAssets(plan::Plan& plan, SummaryFields& fields);
+// HomeAssets and CurrentNetWorth, which the assets page shows.
+void SumAssets(plan::Plan& plan);
 
 }  // namespace engine

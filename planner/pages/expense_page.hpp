@@ -1,32 +1,63 @@
-// Page 4, the expense summary page: the hub of the expense category pages.
+// Page 4, the expense summary page: this year's category totals, debt payment, taxes and grand
+// total, and the hub that opens the expense category pages.
 #pragma once
 
-#include <array>
-
-#include "planner/pages/page.hpp"
+#include "planner/engine/summary_view.hpp"
+#include "planner/pages/data_page.hpp"
+#include "platform/ui/buttons.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/text_controls.hpp"
 
 namespace pages {
 
-class Tf4expense : public Page {
+class Tf4expense : public DataPage, public engine::ExpenseSummaryView {
   public:
     Tf4expense(const ui::FormInit& init, Planner& planner);
 
-    // Edit1 to Edit11, which the forecast's summary refresh fills and reads back.
-    std::array<ui::Edit*, 11> SummaryEdits();
+    void ShowSummary(const std::string& planFileName,
+                     const engine::SummaryAmounts& amounts) override;
+    const std::string& SummaryText(int field) const override;
+    void ReportDataEntryError() override;
 
-    // The amounts of the rows, by their number (not their screen order).
+    // Where the debt and the tax amounts come from.
+    void Button9Click();
+    void Button10Click();
+
+    // The rows in screen order; each amount is named by its row's number, not its place.
+    ui::Button& Button1;
     ui::Edit& Edit1;
-    ui::Edit& Edit2;
+    ui::Button& Button3;
     ui::Edit& Edit3;
+    ui::Button& Button4;
     ui::Edit& Edit4;
+    ui::Button& Button5;
     ui::Edit& Edit5;
+    ui::Button& Button6;
     ui::Edit& Edit6;
-    ui::Edit& Edit7;
+    ui::Button& Button8;
     ui::Edit& Edit8;
+    ui::Button& Button2;
+    ui::Edit& Edit2;
+    ui::Button& Button7;
+    ui::Edit& Edit7;
+    ui::Button& Button9;
     ui::Edit& Edit9;
-    ui::Edit& Edit10;
+    ui::Button& Button10;
     ui::Edit& Edit11;
+    ui::Label& Label2;
+    ui::Edit& Edit10;
+    ui::Memo& Memo1;
+
+  protected:
+    // The summary refresh is this page's fill and read.
+    void FillPage() override;
+    bool ReadPage() override;
+
+  private:
+    void AddMenus();
+
+    // Edit1 .. Edit11.
+    std::array<ui::Edit*, engine::SummaryFieldCount> summaryEdits_;
 };
 
 }  // namespace pages

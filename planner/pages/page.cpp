@@ -1,7 +1,9 @@
 // The handlers every page shares and the moves between pages.
 #include "planner/pages/page.hpp"
 
-#include "planner/engine/page_text.hpp"
+#include <algorithm>
+#include <climits>
+
 #include "planner/pages/about_page.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/plan/caption_rule.hpp"
@@ -19,6 +21,16 @@ constexpr int DesignClientWidth = 500;
 constexpr int DesignClientHeight = 518;
 
 bool HasFixedFrame(int page) { return page >= PersonPageNumber || page == 0; }
+
+// A box's top-left corner at the page's Left + 30, Top + 90. A page's position comes from the
+// settings, which may hold any 32-bit value, so the sums are held within int.
+ui::Point MessagePosition(const ui::Form& page) {
+    auto offset = [](int position, int by) {
+        return static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(position) + by, INT_MIN, INT_MAX));
+    };
+    return ui::Point{offset(page.Left(), 30), offset(page.Top(), 90)};
+}
 
 }  // namespace
 
@@ -45,7 +57,6 @@ Page::Page(const ui::FormInit& init, Planner& planner, const PageInfo& info)
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { FormPaint(); };
     OnHide = [this] { FormHide(); };
     OnResize = [this] { FormResize(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -57,8 +68,12 @@ void Page::Fill() {
     FillPage();
 }
 
-void Page::ApplyCaption() {
-    SetCaption(plan::PageCaption(info_.CaptionTitle, planner_.Plan.PlanFileName));
+void Page::ApplyCaption() { ApplyCaption(planner_.Plan.PlanFileName); }
+
+void Page::ApplyCaption(std::string_view planFileName) {
+    // Every recalculation renews the expense summary's caption: a same one builds no text.
+    if (plan::IsPageCaption(Caption(), info_.CaptionTitle, planFileName)) return;
+    SetCaption(plan::PageCaption(info_.CaptionTitle, planFileName));
 }
 
 void Page::LeaveTo(int target) {
@@ -78,7 +93,7 @@ bool Page::ValidatedLeaveTo(int target) {
 
 ui::MessageButton Page::Message(ui::MessageKind kind, const std::string& text,
                                 ui::MessageButtons buttons) {
-    return App().MessageBox(kind, text, buttons, engine::MessagePosition(*this));
+    return App().MessageBox(kind, text, buttons, MessagePosition(*this));
 }
 
 void Page::Help1Click() { planner_.Help().ShowContext(HelpFile(), info_.HelpCommandContext); }
@@ -93,8 +108,8 @@ void Page::About1Click() {
     planner_.f20about().Show();
 }
 
-ui::MenuItem& Page::AddWindowMenu() {
-    ui::MenuItem& window = MainMenu1.Add("Window1", "&Window");
+ui::MenuItem& Page::AddWindowMenu(std::string name, std::string caption) {
+    ui::MenuItem& window = MainMenu1.Add(std::move(name), std::move(caption));
     window.Add("Help1", "&Help Win32").OnClick = [this] { Help1Click(); };
     window.Add(std::string(info_.HelpHtmName), std::string(info_.HelpHtmCaption)).OnClick = [this] {
         HelpHTM1Click();
@@ -124,16 +139,18 @@ void Page::FormActivate() {
         return;
     }
     if (bool* stale = StaleFlag()) {
+        // The fill waits for the message loop, as a paint would, and never runs inside a paint.
         *stale = true;
-        Repaint();
+        App().PostCall(*this, [this] { FillIfStale(); });
     } else {
         Fill();
     }
 }
 
-void Page::FormPaint() {
+void Page::FillIfStale() {
     bool* stale = StaleFlag();
-    if (!stale || !*stale) return;
+    // A page left before the loop came to it fills at its next showing.
+    if (!*stale || !Visible()) return;
     Fill();
     *stale = false;
 }

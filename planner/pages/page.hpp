@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "planner/pages/page_numbers.hpp"
 #include "planner/pages/page_table.hpp"
@@ -27,6 +28,7 @@ class Page : public ui::Form {
     void Fill();
     // The caption: the page's title, the plan's name up to its first "." and " ]".
     void ApplyCaption();
+    void ApplyCaption(std::string_view planFileName);
 
     // Hides this page, stores its number in PreviousPage and shows page target (1 to 17). A
     // category page returning to the expense summary and the home status page returning to the
@@ -46,7 +48,7 @@ class Page : public ui::Form {
     void About1Click();
 
     // Appends "&Window" with the help items, the maker's home page and "&About".
-    ui::MenuItem& AddWindowMenu();
+    ui::MenuItem& AddWindowMenu(std::string name = "Window1", std::string caption = "&Window");
 
     ui::MainMenu& MainMenu1;
 
@@ -60,9 +62,8 @@ class Page : public ui::Form {
     virtual void FormActivate();
     virtual void FormCloseQuery(bool& canClose);
     virtual void FormClose();
-    void FormHide();
+    virtual void FormHide();
     void FormResize();
-    void FormPaint();
 
     bool SmallScreen() const;
     // The page the close box leads to after an accepted read.
@@ -70,6 +71,8 @@ class Page : public ui::Form {
 
   private:
     bool* StaleFlag();
+    // The taxes and home status pages' fill, queued at their activation.
+    void FillIfStale();
 
     Planner& planner_;
     const PageInfo& info_;

@@ -5,7 +5,6 @@
 
 #include "planner/engine/driver.hpp"
 #include "planner/pages/pages.hpp"
-#include "planner/plan/default_plan.hpp"
 #include "platform/ui/application.hpp"
 
 namespace pages {
@@ -45,11 +44,6 @@ Planner::Planner(PlannerServices services)
     Create<Tf17assets>(*this, 16);
     Create<Tf18help>(*this, HelpWindowIndex);
     Create<Tf20about>(*this, AboutWindowIndex);
-
-    fields_.expensePage = &f4expense();
-    fields_.expenseEdits = f4expense().SummaryEdits();
-    fields_.taxTotal = &f7tax().Edit9;
-    fields_.assetNetWorth = &f6assets().Edit8;
 }
 
 Page& Planner::PageWindow(int page) const { return *windows_.at(InfoOfPage(page).Number - 1); }
@@ -92,8 +86,10 @@ void Planner::PlacePages() {
     }
 }
 
+engine::SummaryViews Planner::Views() const { return {f4expense(), f7tax()}; }
+
 void Planner::Recalculate() {
-    engine::EngineContext context{Plan, Forecast, Working, fields_};
+    engine::EngineContext context{Plan, Forecast, Working, Views()};
     engine::Recalculate(context);
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "common/settings_key.hpp"
-#include "planner/engine/engine_context.hpp"
+#include "planner/engine/summary_view.hpp"
 #include "planner/pages/page_table.hpp"
 #include "planner/pages/program_state.hpp"
+#include "planner/plan/default_plan.hpp"
 #include "planner/plan/plan.hpp"
 
 namespace gfx {
@@ -73,7 +74,7 @@ class Planner {
     plan::Plan Plan;
     plan::Forecast Forecast;
     plan::EngineWorking Working;
-    plan::HomeEditSlots HomeEditSlots{};
+    plan::HomeEditSlots HomeEditSlots = plan::StartingHomeEditSlots();
     ProgramState State;
 
     ui::Application& App() const { return services_.App; }
@@ -127,8 +128,8 @@ class Planner {
     // PrepareShutdown, then the application ends.
     void ExitProgram(int Top, int Left);
 
-    // The page controls the forecast's summary refresh writes into and reads back.
-    engine::SummaryFields& Fields() { return fields_; }
+    // The pages the forecast's summary refresh shows on and reads back from.
+    engine::SummaryViews Views() const;
     void Recalculate();
 
   private:
@@ -140,7 +141,6 @@ class Planner {
 
     PlannerServices services_;
     std::array<Page*, WindowCount> windows_{};
-    engine::SummaryFields fields_;
 };
 
 }  // namespace pages

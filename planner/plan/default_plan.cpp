@@ -52,6 +52,10 @@ Plan InitialPlan() {
     return p;
 }
 
+HomeEditSlots StartingHomeEditSlots() {
+    return {"$0", "$0", "$0", "0", "1", "$0", "$0", "$0", "$0"};
+}
+
 void DefaultPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots) {
     plan = CommonStart();
     const Integer year = rtl::CurrentYear();
@@ -62,7 +66,7 @@ void DefaultPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots) {
     working.StudentLoan1 = 0;
     working.StudentLoan2 = 0;
     working.StudentLoan3 = 0;
-    slots = {"$0", "$0", "$0", "0", "1", "$0", "$0", "$0", "$0"};
+    slots = StartingHomeEditSlots();
 }
 
 void ClearForecast(Forecast& forecast) { forecast = Forecast{}; }

@@ -16,6 +16,9 @@ inline constexpr std::array<Rate, 10> DefaultRates = {2.5L, 6.0L, 1.5L, 1.5L, 3.
 // The plan the program holds when it starts without a plan file.
 Plan InitialPlan();
 
+// The home status page's slots as the program starts with them, and as New and Open reset them.
+HomeEditSlots StartingHomeEditSlots();
+
 // Sets the plan to the default plan of the current year, zeroes the mortgage and student loan
 // working values and resets the home status page's slots; the other working values stay.
 void DefaultPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots);

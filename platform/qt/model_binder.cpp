@@ -2,8 +2,10 @@
 #include "platform/qt/model_binder.hpp"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QThread>
 
+#include "platform/ui/application.hpp"
 #include "platform/ui/form.hpp"
 
 namespace qtui {
@@ -47,6 +49,13 @@ void ModelBinder::PropertyChanged(ui::Component& component, ui::Property propert
 
 void ModelBinder::RepaintRequested(ui::Form& form) {
     if (FormWindow* window = MadeWindowOf(form)) window->RepaintNow();
+}
+
+void ModelBinder::CallPosted(ui::Form& form) {
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) return;
+    QMetaObject::invokeMethod(
+        window, [&form] { form.App().RunPostedCalls(); }, Qt::QueuedConnection);
 }
 
 // exit, unlike quit, sends no close event to the windows that are still open. Without a running

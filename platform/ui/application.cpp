@@ -60,6 +60,16 @@ void Application::Terminate() {
     Notify([](Observer& observer) { observer.Terminated(); });
 }
 
+void Application::PostCall(Form& form, std::function<void()> call) {
+    posted_.push_back(std::move(call));
+    Notify([&](Observer& observer) { observer.CallPosted(form); });
+}
+
+void Application::RunPostedCalls() {
+    const std::vector<std::function<void()>> due = std::exchange(posted_, {});
+    for (const std::function<void()>& call : due) RunGuarded(call);
+}
+
 MessageButton Application::MessageBox(MessageKind kind, const std::string& text,
                                       MessageButtons buttons, std::optional<Point> topLeft) {
     if (buttons.Empty()) buttons = MessageButton::OK;

@@ -46,6 +46,13 @@ class Application {
     void Terminate();
     bool Terminated() const { return terminated_; }
 
+    // Queues a call for form to run after the event in progress, when the message loop comes to
+    // it (the backend drops it with the form's window). Observers hear CallPosted.
+    void PostCall(Form& form, std::function<void()> call);
+    // The message loop's turn: runs the calls queued so far in their order, each through the
+    // exception guard; calls they queue wait for the next turn.
+    void RunPostedCalls();
+
     // The help file of windows that name none of their own.
     const std::string& HelpFile() const { return helpFile_; }
     void SetHelpFile(std::string file) { helpFile_ = std::move(file); }
@@ -91,6 +98,7 @@ class Application {
     MessageService* messages_;
     DialogService* dialogs_;
     std::vector<Observer*> observers_;
+    std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace ui

@@ -29,6 +29,8 @@ class Observer {
     }
     // The program asked for a form to be painted now (Form::Repaint).
     virtual void RepaintRequested(Form& form) { (void)form; }
+    // Application::PostCall for a form: the backend's loop is to run the queue soon.
+    virtual void CallPosted(Form& form) { (void)form; }
     // Application::Terminate: the backend ends its event loop.
     virtual void Terminated() {}
 };

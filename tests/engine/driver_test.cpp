@@ -214,8 +214,7 @@ TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
     Household(f.plan);
     f.plan.MedicalTotal = -500;  // only a plan file can hold this
     engine::Recalculate(f.context);
-    ASSERT_EQ(f.messages.boxes.size(), 1u);
-    EXPECT_EQ(f.messages.boxes[0].Text, "Data entry error please correct.");
+    EXPECT_EQ(f.view.Errors, 1);
     EXPECT_TRUE(Filled(f.forecast[61]));
 }
 
@@ -251,9 +250,13 @@ TEST(Recalculate, FaultEndsTheRunWhereItHappened) {
         EngineFixture f;
         Household(f.plan);
         fault.change(f.plan);
-        EXPECT_FALSE(f.app.RunGuarded([&] { engine::Recalculate(f.context); })) << fault.name;
-        ASSERT_EQ(f.messages.boxes.size(), 1u) << fault.name;
-        EXPECT_EQ(f.messages.boxes[0].Text, fault.message) << fault.name;
+        std::string raised;
+        try {
+            engine::Recalculate(f.context);
+        } catch (const std::exception& error) {
+            raised = error.what();
+        }
+        EXPECT_EQ(raised, fault.message) << fault.name;
         // Records before the failing one are complete, the ones after it untouched.
         for (int i = 1; i < fault.failingYear; ++i) {
             EXPECT_TRUE(Filled(f.forecast[i])) << fault.name << ", year " << i;

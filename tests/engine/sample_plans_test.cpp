@@ -118,7 +118,7 @@ TEST(SamplePlans, ForecastHoldsItsIdentitiesEveryYear) {
         engine_test::EngineFixture f;
         Load(f, name);
         engine::Recalculate(f.context);
-        EXPECT_TRUE(f.messages.boxes.empty()) << name;
+        EXPECT_EQ(f.view.Errors, 0) << name;
         for (int i = 1; i <= 91 - f.plan.Age1; ++i) {
             const plan::ForecastYear& y = f.forecast[i];
             EXPECT_EQ(y.NetWorth, y.TaxDeferred + y.Taxable + y.HomeEquity - y.OtherDebt)

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "planner/engine/refresh.hpp"
 #include "planner/plan/number_text.hpp"
 #include "tests/engine/engine_fixture.hpp"
@@ -73,9 +71,9 @@ TEST(SumTaxes, PersonTwosIncomeTaxesOnlyWhenFilingAlone) {
         p.SocialSecurityTax2 = 10;
         p.FederalTax2 = 300;
         p.StateTax2 = 30;
-        engine::SumTaxes(p, f.fields);
+        engine::SumTaxes(p, f.view);
         EXPECT_EQ(p.TotalTaxes, expected) << "status " << status;
-        EXPECT_EQ(f.fields.taxTotal->Text(), plan::FormatDollars(expected));
+        EXPECT_EQ(f.view.TaxTotal, plan::FormatDollars(expected));
     }
 }
 
@@ -91,13 +89,13 @@ TEST(EstimateFica, OnlyForPersonsWorkingFromTheCurrentAge) {
     p.EmploymentAge2 = 39;  // starts next year
     p.Salary2 = 40000;
     p.SocialSecurityTax2 = 999;
-    engine::EstimateFica(p, f.fields);
+    engine::EstimateFica(p, f.view);
     EXPECT_EQ(p.SocialSecurityTax1, 3100);
     EXPECT_EQ(p.MedicareTax1, 725);
     EXPECT_EQ(p.SocialSecurityTax2, 0);
     EXPECT_EQ(p.MedicareTax2, 0);
     EXPECT_EQ(p.TotalTaxes, 3825);
-    EXPECT_EQ(f.fields.taxTotal->Text(), "$3,825");
+    EXPECT_EQ(f.view.TaxTotal, "$3,825");
 }
 
 TEST(SumAssets, HomeCountsOnlyWhenOwnedNow) {
@@ -110,11 +108,10 @@ TEST(SumAssets, HomeCountsOnlyWhenOwnedNow) {
         p.TaxableBalance = 10000;
         p.TaxDeferredBalance = 5000;
         p.CurrentDebt = 20000;
-        engine::SumAssets(p, f.fields);
+        engine::SumAssets(p);
         const bool owned = status == 2 || status == 4 || status == 5;
         EXPECT_EQ(p.HomeAssets, owned ? 100000 : 0) << "status " << status;
         EXPECT_EQ(p.CurrentNetWorth, owned ? 95000 : -5000) << "status " << status;
-        EXPECT_EQ(f.fields.assetNetWorth->Text(), owned ? "$95,000" : "(-$5,000)");
     }
 }
 
@@ -141,10 +138,10 @@ void SummaryPlan(Plan& p) {
     p.StudentCost1 = 9000;
 }
 
-TEST(FillExpensePage, RenewsSummaryAndWritesEveryField) {
+TEST(FillExpensePage, RenewsSummaryAndShowsEveryField) {
     EngineFixture f;
     SummaryPlan(f.plan);
-    engine::FillExpensePage(f.context);
+    engine::FillExpensePage(f.plan, f.view.Views());
     const Plan& p = f.plan;
     EXPECT_EQ(p.DebtPayment, 5000) << "no years left: the whole debt is this year's payment";
     EXPECT_EQ(p.RealEstateTax, 2500);
@@ -153,100 +150,52 @@ TEST(FillExpensePage, RenewsSummaryAndWritesEveryField) {
     EXPECT_EQ(p.EducationExpenses, 9000);
     EXPECT_EQ(p.TotalTaxes, 4000);
     EXPECT_EQ(p.TotalExpenses, 15300 + 4000 + 3000 + 1200 + 1500 + 6000 + 9000 + 700 + 5000 + 4000);
-    EXPECT_EQ(f.expensePage.Caption(), "Expense Summary Page [ Smith ]");
+    EXPECT_EQ(f.view.PlanFileName, "Smith.Family.plan");
     const char* expected[] = {"$15,300", "$4,000", "$3,000", "$1,200",  "$1,500", "$6,000",
                               "$9,000",  "$700",   "$5,000", "$49,700", "$4,000"};
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(f.ExpenseText(n), expected[n - 1]) << "Edit" << n;
-    EXPECT_EQ(f.fields.taxTotal->Text(), "$4,000");
-}
-
-TEST(FillExpensePage, CaptionFollowsThePlanNameRule) {
-    const struct {
-        const char* planFileName;
-        const char* caption;
-    } rows[] = {
-        {"Smith.plan", "Expense Summary Page [ Smith ]"},
-        {"my.plan.plan", "Expense Summary Page [ my ]"},
-        {"NoDot", "Expense Summary Page [  ]"},  // a name without "." shows no name
-    };
-    EngineFixture f;
-    for (const auto& row : rows) {
-        f.plan.PlanFileName = row.planFileName;
-        engine::FillExpensePage(f.context);
-        EXPECT_EQ(f.expensePage.Caption(), row.caption) << row.planFileName;
-    }
+    EXPECT_EQ(f.view.TaxTotal, "$4,000");
 }
 
 TEST(FillExpensePage, RaisesNonPositiveMortgageRate) {
     EngineFixture f;
     f.plan.MortgageRate = -3.0L;
-    engine::FillExpensePage(f.context);
+    engine::FillExpensePage(f.plan, f.view.Views());
     EXPECT_EQ(f.plan.MortgageRate, 0.0001L);
 }
 
 TEST(ReadExpensePage, NonNegativeAmountsReadBackUnchanged) {
     EngineFixture f;
     SummaryPlan(f.plan);
-    engine::FillExpensePage(f.context);
+    engine::FillExpensePage(f.plan, f.view.Views());
     const Plan filled = f.plan;
-    EXPECT_TRUE(engine::ReadExpensePage(f.context));
+    EXPECT_TRUE(engine::ReadExpensePage(f.plan, f.view));
     EXPECT_EQ(f.plan, filled);
-    EXPECT_TRUE(f.messages.boxes.empty());
+    EXPECT_EQ(f.view.Errors, 0);
 }
 
-TEST(ReadExpensePage, NegativeAmountsShowOneBoxAndKeepTheirValues) {
+TEST(ReadExpensePage, NegativeAmountsReportOneErrorAndKeepTheirValues) {
     EngineFixture f;
     SummaryPlan(f.plan);
     f.plan.MedicalTotal = -3000;
     f.plan.FoodTotal = -6000;
-    engine::FillExpensePage(f.context);
+    engine::FillExpensePage(f.plan, f.view.Views());
     ASSERT_EQ(f.ExpenseText(3), "(-$3,000)");
-    f.expensePage.Hide();  // the box comes whether or not the page is showing
     const Plan filled = f.plan;
-    EXPECT_FALSE(engine::ReadExpensePage(f.context));
+    EXPECT_FALSE(engine::ReadExpensePage(f.plan, f.view));
     EXPECT_EQ(f.plan, filled);
-    ASSERT_EQ(f.messages.boxes.size(), 1u);
-    const ui::MessageRequest& box = f.messages.boxes[0];
-    EXPECT_EQ(box.Kind, ui::MessageKind::Error);
-    EXPECT_EQ(box.Text, "Data entry error please correct.");
-    EXPECT_EQ(box.Buttons, ui::MessageButtons(ui::MessageButton::OK));
-    EXPECT_EQ(box.Position, (ui::Point{130, 140}));
-}
-
-TEST(ReadExpensePage, BoxOfAPageAtTheEdgeOfTheCoordinatesStaysInRange) {
-    // The settings may place the pages anywhere in 32 bits.
-    EngineFixture f;
-    SummaryPlan(f.plan);
-    f.plan.MedicalTotal = -3000;
-    engine::FillExpensePage(f.context);
-    f.expensePage.SetBounds(INT_MAX - 10, INT_MAX, 600, 500);
-    EXPECT_FALSE(engine::ReadExpensePage(f.context));
-    ASSERT_EQ(f.messages.boxes.size(), 1u);
-    EXPECT_EQ(f.messages.boxes[0].Position, (ui::Point{INT_MAX, INT_MAX}));
+    EXPECT_EQ(f.view.Errors, 1);
 }
 
 TEST(ReadExpensePage, UnreadableTextKeepsTheComputedAmount) {
     EngineFixture f;
     SummaryPlan(f.plan);
-    engine::FillExpensePage(f.context);
-    f.fields.expenseEdits[0]->SetText("$15.300");  // a separator the parse does not remove
-    f.fields.expenseEdits[1]->SetText("$4,001");
-    EXPECT_FALSE(engine::ReadExpensePage(f.context));
+    engine::FillExpensePage(f.plan, f.view.Views());
+    f.view.Texts[0] = "$15.300";  // a separator the parse does not remove
+    f.view.Texts[1] = "$4,001";
+    EXPECT_FALSE(engine::ReadExpensePage(f.plan, f.view));
     EXPECT_EQ(f.plan.HomeExpenses, 15300);
     EXPECT_EQ(f.plan.AutoExpenses, 4001) << "the fields after a failing one are still read";
-}
-
-TEST(SummaryRefresh, RunsWithoutPages) {
-    Plan p;
-    SummaryPlan(p);
-    plan::Forecast forecast;
-    plan::EngineWorking working;
-    engine::SummaryFields none;
-    engine::EngineContext context{p, forecast, working, none};
-    engine::FillExpensePage(context);
-    EXPECT_TRUE(engine::ReadExpensePage(context));
-    engine::SumAssets(p, none);
-    EXPECT_EQ(p.TotalTaxes, 4000);
 }
 
 }  // namespace

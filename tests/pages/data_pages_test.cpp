@@ -29,10 +29,12 @@ std::vector<DataPage*> DataPages(Planner& planner) {
     return found;
 }
 
-// As the graph page's menus do; the pages that fill at their next paint get it.
+// As the graph page's menus do, and the message loop's next turn, where the pages that fill at
+// their next paint are filled.
 void Open(Planner& planner, DataPage& page) {
     planner.f1graph().LeaveTo(page.Number());
     page.Paint();
+    planner.App().RunPostedCalls();
 }
 
 // The close box's question, which reads the page without leaving it.
@@ -76,11 +78,20 @@ TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
     Planner& planner = run.Planner();
     ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
     for (DataPage* page : DataPages(planner)) {
-        for (const FieldBinding& row : page->Fields()) {
+        // The rows as the plan's fill binds them; a page whose rows follow a choice binds anew.
+        Open(planner, *page);
+        const std::vector<FieldBinding> rows = page->Fields();
+        page->Hide();
+        for (const FieldBinding& row : rows) {
             const char* bad = RefusedBy(row.Kind);
             if (row.ShownOnly || bad == nullptr) continue;
             SCOPED_TRACE("page " + std::to_string(page->Number()) + " " + row.Edit->Name());
             Open(planner, *page);
+            // Rows the program works out, and those the layout hides, cannot be typed into.
+            if (!row.Edit->Usable() || row.Edit->ReadOnly()) {
+                page->Hide();
+                continue;
+            }
             run.Messages.Expect({.Kind = ui::MessageKind::Error,
                                  .Text = "Data entry error please correct.",
                                  .Buttons = ui::MessageButton::OK,

@@ -194,7 +194,7 @@ TEST_F(NavigationTest, HidingAPageMovesEveryWindowToItsPlaceExceptWhileShuttingD
     EXPECT_EQ(planner.f20about().Top(), 200);
 }
 
-TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheirNextPaint) {
+TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheMessageLoopsNextTurnNotInAPaint) {
     for (int number : {TaxPageNumber, HomeStatusPageNumber}) {
         SCOPED_TRACE(number);
         Page& page = Window(number);
@@ -206,6 +206,9 @@ TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheirNextPaint) {
         EXPECT_TRUE(stale);
         EXPECT_EQ(page.Caption(), designCaption);
         page.Paint();
+        EXPECT_TRUE(stale);
+        EXPECT_EQ(page.Caption(), designCaption);
+        run.App.RunPostedCalls();
         EXPECT_FALSE(stale);
         EXPECT_EQ(page.Caption(), plan::PageCaption(page.Info().CaptionTitle, "JohnSmith.plan"));
         page.LeaveTo(GraphPageNumber);
@@ -216,8 +219,11 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
     for (int number = FirstPageNumber; number <= LastPageNumber; ++number) {
         SCOPED_TRACE(number);
         Page& page = Window(number);
-        const ui::MenuItem* window = page.Find<ui::MenuItem>("Window1");
+        // The home status page names its submenu in the plural.
+        const bool plural = number == HomeStatusPageNumber;
+        const ui::MenuItem* window = page.Find<ui::MenuItem>(plural ? "Windows1" : "Window1");
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Caption(), plural ? "&Windows" : "&Window");
         std::vector<std::string> captions;
         for (const auto& item : window->Items()) captions.push_back(item->Caption());
         const char* htm = number >= 7 && number <= 9 ? "Help HT&M  (Vista)" : "Help HT&M";

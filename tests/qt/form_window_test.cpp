@@ -416,5 +416,29 @@ TEST_F(FormWindowTest, AScreenshotOfAHiddenFormIsWritten) {
     EXPECT_FALSE(TheBackend().SaveScreenshot(form, folder.Path("missing/form.png")));
 }
 
+// A call posted from an event handler runs when the loop comes to it, never inside the handler,
+// and one posted for a form whose application has gone is dropped with the form's window.
+TEST_F(FormWindowTest, PostedCallsRunFromTheEventLoop) {
+    auto& form = app.CreateForm<PlainForm>("Main");
+    form.SetBounds(20, 20, 300, 200);
+    form.Show();
+    int ran = 0;
+    app.PostCall(form, [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+
+    {
+        ui::Application gone;
+        TheBackend().Attach(gone);
+        auto& goneForm = gone.CreateForm<PlainForm>("Gone");
+        goneForm.Show();
+        gone.PostCall(goneForm, [&] { ++ran; });
+    }
+    TheBackend().Attach(app);
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+}
+
 }  // namespace
 }  // namespace qttest

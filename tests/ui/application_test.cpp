@@ -79,6 +79,30 @@ TEST_F(UiTest, ObserversHearShowingActivationRepaintAndDestruction) {
                                         "Added Label1", "Destroyed Plan", "Destroyed Graph"}));
 }
 
+TEST_F(UiTest, PostedCallsRunAtTheLoopsNextTurnInOrderEachGuarded) {
+    auto& form = NewForm();
+    RecordingObserver observer;
+    app.AddObserver(observer);
+    std::vector<int> ran;
+    app.PostCall(form, [&] { ran.push_back(1); });
+    app.PostCall(form, [&] {
+        ran.push_back(2);
+        app.PostCall(form, [&] { ran.push_back(4); });  // waits for the next turn
+        throw rtl::EOverflow();
+    });
+    app.PostCall(form, [&] { ran.push_back(3); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(observer.Events, (std::vector<std::string>(3, "Posted " + form.Name())));
+
+    boxes.Expect(ui::MessageKind::Error, "Floating point overflow", ui::MessageButton::OK);
+    app.RunPostedCalls();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    app.RunPostedCalls();
+    app.RunPostedCalls();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+    app.RemoveObserver(observer);
+}
+
 TEST_F(UiTest, ExceptionInCreationHandlerIsShownAndTheFormStays) {
     class Failing : public ui::Form {
       public:

@@ -29,6 +29,7 @@ class RecordingObserver : public ui::Observer {
         Events.push_back(Name(p) + " " + c.Name());
     }
     void RepaintRequested(ui::Form& form) override { Events.push_back("Repaint " + form.Name()); }
+    void CallPosted(ui::Form& form) override { Events.push_back("Posted " + form.Name()); }
     void Terminated() override { Events.push_back("Terminated"); }
 
     static std::string Name(ui::Property p) {
