@@ -7,6 +7,7 @@
 #include "planner/pages/page_controls.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/pages/setup_menu.hpp"
+#include "planner/plan/number_text.hpp"
 #include "platform/rtl/rounding.hpp"
 
 namespace pages {
@@ -131,7 +132,10 @@ void Tf6assets::Update1Click() {
     SumAssets();
 }
 
-void Tf6assets::SumAssets() { engine::SumAssets(Owner().Plan, Owner().Fields()); }
+void Tf6assets::SumAssets() {
+    engine::SumAssets(Owner().Plan);
+    Edit8.SetText(plan::FormatDollars(Owner().Plan.CurrentNetWorth));
+}
 
 void Tf6assets::FillPage() {
     SumAssets();

@@ -20,7 +20,7 @@ class Tf6assets : public DataPage {
     ui::Edit& Edit6;
     ui::Button& Button1;
     ui::Edit& Edit7;
-    ui::Edit& Edit8;  // the current net worth, which the summary refresh writes
+    ui::Edit& Edit8;  // the current net worth
     ui::Memo& Memo1;
 
   protected:

@@ -142,14 +142,7 @@ Tf4expense::Tf4expense(const ui::FormInit& init, Planner& planner)
     SetInstructions(Memo1, InstructionText);
     Button9.OnClick = [this] { Button9Click(); };
     Button10.OnClick = [this] { Button10Click(); };
-    AddMenus();
-}
-
-void Tf4expense::AddMenus() {
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::GraphFirst);
 }
 
 void Tf4expense::ShowSummary(const std::string& planFileName,

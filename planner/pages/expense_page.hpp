@@ -54,8 +54,6 @@ class Tf4expense : public DataPage, public engine::ExpenseSummaryView {
     bool ReadPage() override;
 
   private:
-    void AddMenus();
-
     // Edit1 .. Edit11.
     std::array<ui::Edit*, engine::SummaryFieldCount> summaryEdits_;
 };

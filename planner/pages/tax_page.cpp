@@ -142,10 +142,7 @@ Tf7tax::Tf7tax(const ui::FormInit& init, Planner& planner)
 
 void Tf7tax::AddMenus() {
     MainMenu1.Add("Update1", "&Update").OnClick = [this] { Update1Click(); };
-    AddSetupMenu(*this);
-    AddExitItem(*this, "Graph1", "&Graph", GraphPageNumber);
-    AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
-    AddWindowMenu();
+    AddSetupPageMenus(*this, SetupBarOrder::SetupFirst);
 }
 
 void Tf7tax::ShowTaxTotal(rtl::Money amount) { Edit9.SetText(plan::FormatDollars(amount)); }
