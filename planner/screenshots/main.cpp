@@ -1,6 +1,7 @@
 // Renders every page window of the Planner into a PNG file, so the pages can be seen without a
 // desktop: NN-name.png, NN the page number, 18 the help page and 20 the About page; the graph
-// page also in current-year dollars (01-graph-current.png).
+// page also in current-year dollars (01-graph-current.png), the home status page once per
+// status (17-home-status-1.png to -5.png).
 #include <array>
 #include <iostream>
 #include <string>
@@ -76,8 +77,17 @@ int main(int argc, char** argv) {
     graph.DollarsInflationAdjusted1.Click();
     for (int page = pages::PlanPageNumber; page <= pages::LastPageNumber; ++page) {
         current->LeaveTo(page);
+        // The message loop's turn, in which the pages that fill at their paint are filled.
+        app.RunPostedCalls();
         current = &planner.PageWindow(page);
-        shoot(*current, PageFileNames[page - 1]);
+        if (page != pages::HomeStatusPageNumber) shoot(*current, PageFileNames[page - 1]);
+    }
+    // The home status page once in each status's layout.
+    pages::Tf17assets& homeStatus = planner.f17assets();
+    for (int status = 1; status <= 5; ++status) {
+        homeStatus.Find<ui::RadioButton>("RadioButton" + std::to_string(status))->UserClick();
+        shoot(homeStatus, std::string(PageFileNames[pages::HomeStatusPageNumber - 1]) + "-" +
+                              std::to_string(status));
     }
     shoot(planner.f18help(), "18-help");
     current->About1Click();
