@@ -167,36 +167,26 @@ void Tf7tax::RadioButton2Click() { FilingStatusClick(FilingStatus::MarriedJointl
 void Tf7tax::RadioButton3Click() { FilingStatusClick(FilingStatus::TwoSingles); }
 void Tf7tax::RadioButton4Click() { FilingStatusClick(FilingStatus::MarriedSeparately); }
 
-void Tf7tax::SecondPersonRows(bool shown) {
+void Tf7tax::PersonsLayout(bool twoPersons) {
+    RadioButton1.SetEnabled(!twoPersons);
+    for (ui::RadioButton* button : {&RadioButton2, &RadioButton3, &RadioButton4})
+        button->SetEnabled(twoPersons);
     for (ui::Control* row : std::initializer_list<ui::Control*>{
              &Label5, &Label6, &Label7, &Label8, &Label9, &Edit5, &Edit6, &Edit7, &Edit8}) {
-        row->SetVisible(shown);
+        row->SetVisible(twoPersons);
     }
 }
 
-void Tf7tax::TaxPageOnePerson() {
-    RadioButton1.SetEnabled(true);
-    for (ui::RadioButton* button : {&RadioButton2, &RadioButton3, &RadioButton4})
-        button->SetEnabled(false);
-    SecondPersonRows(false);
-}
+void Tf7tax::TaxPageOnePerson() { PersonsLayout(false); }
+void Tf7tax::TaxPageTwoPersons() { PersonsLayout(true); }
 
-void Tf7tax::TaxPageTwoPersons() {
-    RadioButton1.SetEnabled(false);
-    for (ui::RadioButton* button : {&RadioButton2, &RadioButton3, &RadioButton4})
-        button->SetEnabled(true);
-    SecondPersonRows(true);
-}
-
-void Tf7tax::HideSecondFederalRows() {
+void Tf7tax::SecondFederalRows(bool shown) {
     for (ui::Control* row : std::initializer_list<ui::Control*>{&Label5, &Label6, &Edit5, &Edit6})
-        row->Hide();
+        row->SetVisible(shown);
 }
 
-void Tf7tax::ShowSecondFederalRows() {
-    for (ui::Control* row : std::initializer_list<ui::Control*>{&Label5, &Label6, &Edit5, &Edit6})
-        row->Show();
-}
+void Tf7tax::HideSecondFederalRows() { SecondFederalRows(false); }
+void Tf7tax::ShowSecondFederalRows() { SecondFederalRows(true); }
 
 void Tf7tax::ShowFilingStatus() {
     const rtl::Integer stored = Owner().Plan.FilingStatus;

@@ -71,7 +71,8 @@ class Tf7tax : public DataPage, public engine::TaxTotalView {
 
   private:
     void AddMenus();
-    void SecondPersonRows(bool shown);
+    void PersonsLayout(bool twoPersons);
+    void SecondFederalRows(bool shown);
     void FilingStatusClick(plan::FilingStatus status);
 
     RadioChoice<plan::FilingStatus> filingStatus_;
