@@ -149,7 +149,7 @@ void Page::FormActivate() {
 
 void Page::FillIfStale() {
     bool* stale = StaleFlag();
-    // A page left before the loop came to it fills at its next showing.
+    // A page hidden before the loop came to it keeps its flag for its next activation.
     if (!*stale || !Visible()) return;
     Fill();
     *stale = false;
