@@ -112,6 +112,20 @@ TEST_F(TaxPageTest, AFilingStatusOutsideOneToFourSelectsTheLastAndTheHideStoresI
     }
 }
 
+TEST_F(TaxPageTest, AnAboutRoundTripKeepsWhatWasTypedUnread) {
+    Open(true, 3);
+    page.Edit1.UserType("12x");
+    page.RadioButton4.UserClick();
+    page.Find<ui::MenuItem>("About1")->UserClick();
+    planner.f20about().Return1.UserClick();
+    run.App.RunPostedCalls();
+    EXPECT_TRUE(page.Visible());
+    EXPECT_EQ(page.Edit1.Text(), "12x");
+    EXPECT_TRUE(page.RadioButton4.Checked());
+    EXPECT_EQ(p.FederalTax1, 4000);
+    EXPECT_TRUE(run.Shown().empty());
+}
+
 TEST_F(TaxPageTest, TheReadTakesThePayrollTaxesFromTheSalariesAndRefusesWhatItCannotRead) {
     Open(true, 4);
     const rtl::Money socialSecurity = p.SocialSecurityTax1;
