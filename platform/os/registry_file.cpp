@@ -364,11 +364,13 @@ RegistryKey& RegistryFile::CreateKey(std::string_view path) {
     const std::string lower = LowerCase(normal);
     if (lower.empty()) return keys_[0];
     if (const auto found = byPath_.find(lower); found != byPath_.end()) return keys_[found->second];
-    // The longest existing parent lends its spelling; the parents that exist are a prefix of
-    // the path's names, so a binary search over the separators finds it.
+    // The longest existing part of the path (the key itself, when a key below it is held)
+    // lends its spelling; the parts that exist are a prefix of the path's names, so a binary
+    // search over the ends of the names finds it.
     std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < lower.size(); ++i)
         if (lower[i] == '\\') ends.push_back(i);
+    ends.push_back(lower.size());
     std::size_t low = 0, high = ends.size();  // ends[0, low) exist, ends[high, size) do not
     while (low < high) {
         const std::size_t middle = (low + high) / 2;

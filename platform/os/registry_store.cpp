@@ -102,7 +102,12 @@ bool RegistryStore::Update(const std::function<bool(RegistryFile&)>& change) {
     }
     RegistryFile file = Read();
     if (!change(file)) return false;
-    ReplaceFile(FileName(), file.Format(root_));
+    const std::string text = file.Format(root_);
+    // The next read would refuse it.
+    if (text.size() > MaxRegistryFileSize)
+        throw rtl::ERegistryException("The settings file " + FileName() +
+                                      " would grow larger than a settings file can be.");
+    ReplaceFile(FileName(), text);
     return true;
 }
 

@@ -308,6 +308,19 @@ TEST_F(RegistryTest, ARewriteAddsNoParentsAndStaysNearTheSizeRead) {
     EXPECT_FALSE(registry.KeyExists("\\Software\\Valmoor Technology"));
 }
 
+TEST_F(RegistryTest, AStoreThatWouldGrowTooLargeToReadIsNotWritten) {
+    std::string text = "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\n";
+    for (int i = 0; text.size() < MaxRegistryFileSize - 32; ++i)
+        text += "\"v" + std::to_string(i) + "\"=dword:1\n";
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    WriteWhole(fileName, text);
+    Registry registry = Settings();
+    EXPECT_EQ(registry.ReadInteger("v0"), 1);
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("myTop", 20); }),
+              "The settings file " + fileName + " would grow larger than a settings file can be.");
+    EXPECT_EQ(ReadWhole(fileName), text);
+}
+
 TEST_F(RegistryTest, AnExistingKeyIsReadWithoutWriteAccess) {
     Settings().WriteInteger("myTop", 30);
     // The folder is read-only for the user; the lock a directory, which no one can open for
