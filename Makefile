@@ -17,9 +17,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/dist/ledra.exe ]; then cd $(BUILD)/dist && ./ledra.exe; \
-	else echo "The Planner is not built yet: $(BUILD)/dist/ledra.exe is missing."; fi
+# Builds only what it runs: the program (configuring copies the distribution files beside it).
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target ledra
+	@cd $(BUILD)/dist && ./ledra.exe
 
 # build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
 dist: configure
@@ -48,5 +49,8 @@ bench: build
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
 
+# A plan saved by `make run` lives in $(BUILD)/dist; it is moved out first, never deleted.
+KEPT_PLANS ?= kept-plans
 clean:
+	@bash scripts/keep-plans.sh $(BUILD)/dist dist $(KEPT_PLANS)
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log
