@@ -17,9 +17,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Builds only what it runs: the program (configuring copies the distribution files beside it).
+# Builds only what it runs: the three programs (configuring copies the distribution files
+# beside them); `make test` builds the rest.
 run: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target ledra
+	@cmake --build $(BUILD) -j$(JOBS) --target ledra kestrova_install kestrova_uninstall
 	@cd $(BUILD)/dist && ./ledra.exe
 
 # build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
