@@ -106,6 +106,7 @@ void Planner::ApplyScreenLimits() {
 // the first start's place. What fits stays exactly as stored.
 void Planner::BringWindowsOnScreen() {
     const os::ScreenArea area = Screen().AvailableArea();
+    if (area.Width <= 0 || area.Height <= 0) return;  // no screen to measure
     for (int* width : {&State.GraphWidth, &State.PlanWidth}) *width = std::min(*width, area.Width);
     for (int* height : {&State.GraphHeight, &State.PlanHeight})
         *height = std::min(*height, area.Height);

@@ -165,6 +165,7 @@ TEST_F(StartUpTest, StoredWindowsAreBroughtOntoTheScreensFreeArea) {
         const char* name;
         int top, left, planHeight, planWidth, graphHeight, graphWidth;
         int wantTop, wantLeft, wantPlanHeight, wantPlanWidth, wantGraphHeight, wantGraphWidth;
+        os::ScreenArea area = {0, 0, 1280, 994};
     };
     // A 1280 by 1024 screen with a panel of 30 pixels at its foot.
     const std::vector<Row> rows = {
@@ -178,13 +179,41 @@ TEST_F(StartUpTest, StoredWindowsAreBroughtOntoTheScreensFreeArea) {
          20, 20, 574, 506, 574, 506},
         {"plan page off the right edge", 100, 400, 574, 1000, 574, 506,  //
          20, 20, 574, 1000, 574, 506},
+        {"a panel at the top",
+         10,
+         0,
+         574,
+         506,
+         574,
+         506,  //
+         20,
+         20,
+         574,
+         506,
+         574,
+         506,
+         {0, 27, 1280, 997}},
+        {"no screen known",
+         99999,
+         99999,
+         574,
+         1300,
+         574,
+         4000,  //
+         99999,
+         99999,
+         574,
+         1300,
+         574,
+         4000,
+         {0, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteSettings(row.top, row.left, row.planHeight, row.planWidth, row.graphHeight,
                       row.graphWidth, nullptr);
         HeadlessPlanner run(machine);
-        run.Screen.SetAvailableArea({0, 0, 1280, 994});
+        run.Screen.SetAvailableArea(row.area);
         run.Start();
         const pages::Planner& planner = run.Planner();
         EXPECT_EQ(planner.f1graph().Top(), row.wantTop);
