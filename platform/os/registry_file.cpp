@@ -393,9 +393,7 @@ RegistryKey& RegistryFile::CreateKey(std::string_view path) {
 bool RegistryFile::DeleteKey(std::string_view path) {
     const std::string normal = NormalPath(path);
     if (normal.empty() || !KeyExists(normal)) return false;
-    std::erase_if(keys_, [&](const RegistryKey& key) {
-        return !key.Path.empty() && IsAtOrBelow(key.Path, normal);
-    });
+    std::erase_if(keys_, [&](const RegistryKey& key) { return IsAtOrBelow(key.Path, normal); });
     Reindex();
     const std::size_t parentEnd = normal.rfind('\\');
     if (parentEnd != std::string::npos) CreateKey(std::string_view(normal).substr(0, parentEnd));
