@@ -17,9 +17,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/dist/ledra.exe ]; then cd $(BUILD)/dist && ./ledra.exe; \
-	else echo "The Planner is not built yet: $(BUILD)/dist/ledra.exe is missing."; fi
+# Builds only what it runs: the three programs (configuring copies the distribution files
+# beside them); `make test` builds the rest.
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target ledra kestrova_install kestrova_uninstall
+	@cd $(BUILD)/dist && ./ledra.exe
 
 # build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
 dist: configure
@@ -48,5 +50,8 @@ bench: build
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
 
+# A plan saved by `make run` lives in $(BUILD)/dist; it is moved out first, never deleted.
+KEPT_PLANS ?= kept-plans
 clean:
+	@bash scripts/keep-plans.sh $(BUILD)/dist dist $(KEPT_PLANS)
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log

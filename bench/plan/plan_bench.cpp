@@ -8,22 +8,14 @@
 #include "planner/plan/default_plan.hpp"
 #include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
 // A folder for the benchmark's files, removed at exit.
-struct BenchFolder {
-    std::string path;
-    BenchFolder() {
-        char pattern[] = "/tmp/kestrova-bench-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-};
-
 const std::string& Folder() {
-    static const BenchFolder folder;
-    return folder.path;
+    static const testing_support::TempFolder folder;
+    return folder.Folder();
 }
 
 plan::Plan FilledPlan() {

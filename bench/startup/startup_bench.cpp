@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/temp_folder.hpp"
+
 namespace {
 
 struct StartupRun {
@@ -22,22 +24,6 @@ struct StartupRun {
 };
 
 constexpr int kFirstPaintTimeoutMs = 30000;
-
-class TemporaryHome {
-  public:
-    TemporaryHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-startup-XXXXXX");
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryHome() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 [[noreturn]] void ExecProgram(const std::string& program, const std::string& home, int reportFd) {
     const std::string config = home + "/config";
@@ -91,15 +77,15 @@ void BM_StartupToFirstPaint(benchmark::State& state, const std::string& program)
         state.SkipWithError((program + " is not built").c_str());
         return;
     }
-    TemporaryHome home;
+    const testing_support::TempFolder home;
     // The first start writes the settings; the measured starts are the usual ones.
-    if (home.Path().empty() || !RunToFirstPaint(program, home.Path())) {
+    if (!RunToFirstPaint(program, home.Folder())) {
         state.SkipWithError((program + " did not paint a window").c_str());
         return;
     }
     long peakKiB = 0;
     for (auto _ : state) {
-        const auto run = RunToFirstPaint(program, home.Path());
+        const auto run = RunToFirstPaint(program, home.Folder());
         if (!run) {
             state.SkipWithError((program + " did not paint a window").c_str());
             return;

@@ -138,6 +138,7 @@ class Planner {
     void Enter(Page& window);
     void ReadSettings(std::string& planPath);
     void ApplyScreenLimits();
+    void BringWindowsOnScreen();
 
     PlannerServices services_;
     std::array<Page*, WindowCount> windows_{};

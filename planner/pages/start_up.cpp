@@ -1,4 +1,6 @@
 // The program's start: the graph page's creation reads the settings and loads the first plan.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/form.hpp"
 
 namespace pages {
 
@@ -53,6 +56,7 @@ void Planner::StartUp() {
     State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
     graph.SetHelpContext(GraphHelpContext);
     ApplyScreenLimits();
+    BringWindowsOnScreen();
     State.GraphSizingEnabled = true;
     State.GraphFirstResize = true;
     // The graph page's sizing gives it GraphWidth on this first change of size.
@@ -95,6 +99,30 @@ void Planner::ApplyScreenLimits() {
     if (State.GraphHeight > h) State.GraphHeight = h;
     State.PlanMaxWidth = PlanPageMaxWidth;
     if (State.PlanWidth > PlanPageMaxWidth) State.PlanWidth = PlanPageMaxWidth;
+}
+
+// Stored sizes and positions may come from another monitor layout: a window larger than the
+// screen's free area gets its size, and one whose title bar would not lie wholly on it goes to
+// the first start's place. What fits stays exactly as stored.
+void Planner::BringWindowsOnScreen() {
+    const os::ScreenArea area = Screen().AvailableArea();
+    if (area.Width <= 0 || area.Height <= 0) return;  // no screen to measure
+    for (int* width : {&State.GraphWidth, &State.PlanWidth}) *width = std::min(*width, area.Width);
+    for (int* height : {&State.GraphHeight, &State.PlanHeight})
+        *height = std::min(*height, area.Height);
+    Tf1graph& graph = f1graph();
+    // 64 bits: a damaged store may hold any position.
+    const std::int64_t left = graph.Left();
+    const std::int64_t top = graph.Top();
+    const std::int64_t widest = std::max(State.GraphWidth, State.PlanWidth);
+    const std::int64_t titleBar =
+        ui::FrameMetrics::SizeableBorder + ui::FrameMetrics::CaptionHeight;
+    const bool titleBarOnScreen =
+        left >= area.Left && left + widest <= std::int64_t{area.Left} + area.Width &&
+        top >= area.Top && top + titleBar <= std::int64_t{area.Top} + area.Height;
+    if (titleBarOnScreen) return;
+    graph.SetTop(FirstStartPosition);
+    graph.SetLeft(FirstStartPosition);
 }
 
 }  // namespace pages

@@ -9,6 +9,7 @@
 #include "planner/plan/default_plan.hpp"
 #include "platform/rtl/conversions.hpp"
 #include "platform/rtl/cp1252.hpp"
+#include "platform/rtl/exceptions.hpp"
 
 namespace plan {
 namespace {
@@ -87,13 +88,21 @@ constexpr std::array<Line, 166> Lines = {
 constexpr std::size_t CoreLines = 150;
 constexpr std::size_t EventLines = 165;
 
+// Far beyond any plan the program writes; a larger file or line is not a plan and would only
+// cost memory and time.
+constexpr std::uintmax_t MaxPlanFileSize = 1 << 20;
+constexpr std::size_t MaxLineLength = 4096;
+
 struct LineText {
     std::string operator()(const std::string& text) const {
         // A line break inside a text would shift every later line.
         std::string line = text;
         std::replace(line.begin(), line.end(), '\r', ' ');
         std::replace(line.begin(), line.end(), '\n', ' ');
-        return rtl::Utf8ToCp1252(line);
+        // A text longer than a plan line can be would make the file unreadable.
+        line = rtl::Utf8ToCp1252(line);
+        line.resize(std::min(line.size(), MaxLineLength));
+        return line;
     }
     std::string operator()(bool flag) const { return flag ? "2" : "1"; }
     std::string operator()(Integer value) const { return rtl::IntToStr(value); }
@@ -144,6 +153,8 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
     const std::string path = os::ResolveFileName(fileName);
     if (!os::FileExists(path)) return false;
     os::TextFileReader reader(path);
+    if (reader.Size() > MaxPlanFileSize)
+        throw rtl::EConvertError("The plan file is larger than 1 MiB.");
 
     // Read into copies, so that a file that fails to load leaves everything as it was.
     Plan loaded;
@@ -153,7 +164,11 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (i == CoreLines && reader.AtEnd()) break;
         if (i == EventLines && reader.AtEnd()) break;
-        ReadLine(loaded, Lines[i], reader.ReadLine());
+        const std::string line = reader.ReadLine();
+        if (line.size() > MaxLineLength)
+            throw rtl::EConvertError("Line " + std::to_string(i + 1) +
+                                     " of the plan file is longer than 4096 characters.");
+        ReadLine(loaded, Lines[i], line);
     }
 
     // Line 1 names the plan; a folder in it could lead the program's folder elsewhere.

@@ -1,7 +1,8 @@
 // Renders every page window of the Planner into a PNG file, so the pages can be seen without a
 // desktop: NN-name.png, NN the page number, 18 the help page and 20 the About page; the graph
 // page also in current-year dollars (01-graph-current.png), the home status page once per
-// status (17-home-status-1.png to -5.png).
+// status (17-home-status-1.png to -5.png), and the help window at the graph page's topic
+// (19-help-window.png).
 #include <array>
 #include <iostream>
 #include <string>
@@ -9,10 +10,12 @@
 
 #include "planner/pages/pages.hpp"
 #include "planner/pages/planner.hpp"
+#include "platform/os/files.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/shell.hpp"
 #include "platform/qt/backend.hpp"
 #include "platform/qt/gfx/qt_bitmap.hpp"
+#include "platform/qt/help_window.hpp"
 #include "platform/qt/image_binding.hpp"
 #include "platform/ui/application.hpp"
 
@@ -92,5 +95,11 @@ int main(int argc, char** argv) {
     shoot(planner.f18help(), "18-help");
     current->About1Click();
     shoot(planner.f20about(), "20-about");
+    auto& viewer = dynamic_cast<qtui::QtHelpViewer&>(backend.Help());
+    viewer.ShowContext(os::FolderPart(programFile) + "ledra.hlp", 400);
+    if (!viewer.Window()->grab().save(QString::fromStdString(folder + "19-help-window.png"))) {
+        std::cerr << "cannot write the help window's picture\n";
+        written = false;
+    }
     return written && messages.count == 0 ? 0 : 1;
 }

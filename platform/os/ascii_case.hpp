@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace os {
@@ -18,6 +19,12 @@ constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+inline std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = LowerAscii(c);
+    return lower;
 }
 
 }  // namespace os

@@ -3,10 +3,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -35,6 +40,81 @@ bool WriteAll(int fd, const std::string& data) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The path with every symbolic link of its last component followed.
+std::string LinkTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0) RaiseInOutError(errno);
+        link.resize(static_cast<std::size_t>(length));
+        path = link.starts_with('/') ? link : FolderPart(path) + link;
+    }
+    RaiseInOutError(ELOOP);
+}
+
+// "." and 16 hexadecimal digits from the target's name: short, so that any legal name can be
+// saved, and the same for every save of that name. Six random characters follow.
+std::string TemporaryPrefix(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return "." + std::string(digits) + ".";
+}
+
+// A temporary file, open and locked while its save runs, so that it is never taken for the
+// leftover of a save that was killed.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& prefix) {
+        for (;;) {
+            path = prefix + "XXXXXX";
+            fd = ::mkstemp(path.data());
+            if (fd < 0) {
+                error = errno;
+                return;
+            }
+            ::flock(fd, LOCK_EX);
+            // Another save's sweep may have removed it before the lock was taken.
+            struct stat opened, named;
+            if (::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+                opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+                return;
+            ::close(fd);
+        }
+    }
+    ~TemporaryFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd = -1;
+    int error = 0;  // of the creation, when fd < 0
+    std::string path;
+};
+
+// Removes the temporary files of earlier saves of the same name that were killed; those of
+// running saves are locked and stay.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        const std::string leftover = folder + name;
+        const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(leftover.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 mode_t NewFileMode() {
@@ -127,23 +207,34 @@ void RaiseInOutError(int errnoValue) {
 }
 
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync) {
-    if (const int error = TryReplaceFile(path, content, NewFileMode(), sync); error != 0)
+    // Through a symbolic link the file it points to is replaced, and the link stays.
+    const std::string target = LinkTarget(path);
+    struct stat old;
+    // The old file's permissions stay (owner-only stays owner-only); it becomes writable, as
+    // clearing its attributes makes it.
+    const mode_t mode =
+        ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) | S_IWUSR : NewFileMode();
+    if (const int error = TryReplaceFile(target, content, mode, sync); error != 0)
         RaiseInOutError(error);
 }
 
 int TryReplaceFile(const std::string& path, const std::string& content, unsigned mode, Sync sync) {
+    // A file with several hard links is split from the others: the rename gives this name a
+    // new file.
     const std::string folder = FolderPart(path).empty() ? "./" : FolderPart(path);
-    std::string temporary = folder + "." + NamePart(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
+    const std::string prefix = TemporaryPrefix(NamePart(path));
+    RemoveLeftovers(folder, prefix);
+    const TemporaryFile temporary(folder + prefix);
+    if (temporary.fd < 0) return temporary.error;
     int error = 0;
-    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0 || !WriteAll(fd, content) ||
-        (sync == Sync::Flush && ::fsync(fd) != 0))
+    if (::fchmod(temporary.fd, static_cast<mode_t>(mode)) != 0 ||
+        !WriteAll(temporary.fd, content) || (sync == Sync::Flush && ::fsync(temporary.fd) != 0))
         error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    // A close reports a deferred write that failed; closing a duplicate keeps the lock.
+    if (error == 0 && ::close(::dup(temporary.fd)) != 0) error = errno;
+    if (error == 0 && ::rename(temporary.path.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.path.c_str());
         return error;
     }
     if (sync == Sync::Flush) {
@@ -159,6 +250,7 @@ int TryReplaceFile(const std::string& path, const std::string& content, unsigned
 
 struct TextFileReader::Impl {
     int fd = -1;
+    std::uintmax_t size = 0;
     std::vector<char> buffer = std::vector<char>(1 << 16);
     std::size_t pos = 0;
     std::size_t length = 0;
@@ -186,7 +278,10 @@ TextFileReader::TextFileReader(const std::string& path) : impl_(std::make_unique
         ::close(impl_->fd);
         RaiseInOutError(error);
     }
+    impl_->size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
 }
+
+std::uintmax_t TextFileReader::Size() const { return impl_->size; }
 
 TextFileReader::~TextFileReader() { ::close(impl_->fd); }
 

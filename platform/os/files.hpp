@@ -1,6 +1,7 @@
 // File system helpers: name lookup, attributes, atomic replace and CR LF text files.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +42,14 @@ enum class Sync { Flush, NoFlush };
 
 // Replaces the file with the content: a temporary file in the target's folder is written,
 // flushed to disk (Sync::Flush), and renamed over the target, which is replaced also when it
-// is read-only. On any failure the old file stays as it was and rtl::EInOutError is raised.
+// is read-only. A symbolic link stays and the file it points to is replaced; the file keeps
+// its permissions. The temporary files that killed saves of the target left are removed. On
+// any failure the old file stays as it was and rtl::EInOutError is raised.
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync = Sync::Flush);
 
-// ReplaceFile with the new file's permission bits given, without the exception: 0, or the errno
-// value of the first failure.
+// ReplaceFile of the path itself (a symbolic link is replaced, not followed) with the new
+// file's permission bits given, without the exception: 0, or the errno value of the first
+// failure.
 int TryReplaceFile(const std::string& path, const std::string& content, unsigned mode, Sync sync);
 
 // rtl::EInOutError with the platform's message for an errno value ("File access denied").
@@ -60,6 +64,8 @@ class TextFileReader {
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
+    // The file's size in bytes when it was opened.
+    std::uintmax_t Size() const;
     // True when no character is left.
     bool AtEnd();
     // The next line without its line end; past the end an empty line.

@@ -1,7 +1,6 @@
 // The registry object over the store files, with the platform's failures and their messages.
 #include "platform/os/registry.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/os/registry_store.hpp"
@@ -12,16 +11,10 @@ namespace {
 
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-// A key name with a control character could not stand on its own line in the store file.
-bool IsValidKeyPath(const std::string& path) {
-    return std::none_of(path.begin(), path.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
-// Creates the key with its parents when it is missing; the file is left alone when it exists.
+// Creates the key when it is missing; the file is left alone when it exists.
 void CreateMissingKey(RegistryRoot root, const std::string& path) {
     RegistryStore(root).Update([&](RegistryFile& file) {
-        if (file.FindKey(path) != nullptr) return false;
+        if (file.KeyExists(path)) return false;
         file.CreateKey(path);
         return true;
     });
@@ -45,15 +38,15 @@ std::string Registry::Resolve(const std::string& key) const {
 
 bool Registry::OpenKey(const std::string& key, bool canCreate) {
     const std::string path = Resolve(key);
-    if (canCreate) {
-        if (!IsValidKeyPath(path)) return false;
+    if (!RegistryFile::IsSoundPath(path)) return false;
+    // An existing key opens without write access to the store.
+    if (!RegistryStore(root_).Read().KeyExists(path)) {
+        if (!canCreate) return false;
         try {
             CreateMissingKey(root_, path);
         } catch (const rtl::EInOutError&) {
             return false;
         }
-    } else if (RegistryStore(root_).Read().FindKey(path) == nullptr) {
-        return false;
     }
     currentKey_ = path;
     return true;
@@ -62,7 +55,7 @@ bool Registry::OpenKey(const std::string& key, bool canCreate) {
 bool Registry::CreateKey(const std::string& key) {
     const std::string path = Resolve(key);
     try {
-        if (IsValidKeyPath(path)) {
+        if (RegistryFile::IsSoundPath(path)) {
             CreateMissingKey(root_, path);
             return true;
         }
@@ -72,7 +65,7 @@ bool Registry::CreateKey(const std::string& key) {
 }
 
 bool Registry::KeyExists(const std::string& key) const {
-    return RegistryStore(root_).Read().FindKey(Resolve(key)) != nullptr;
+    return RegistryStore(root_).Read().KeyExists(Resolve(key));
 }
 
 bool Registry::DeleteKey(const std::string& key) {
@@ -134,9 +127,8 @@ void Registry::Write(RegistryValue value) {
     bool written = false;
     try {
         written = RegistryStore(root_).Update([&](RegistryFile& file) {
-            RegistryKey* key = file.FindKey(*currentKey_);
-            if (key == nullptr) return false;
-            RegistryFile::SetValue(*key, std::move(value));
+            if (!file.KeyExists(*currentKey_)) return false;
+            RegistryFile::SetValue(file.CreateKey(*currentKey_), std::move(value));
             return true;
         });
     } catch (const rtl::EInOutError&) {

@@ -22,14 +22,15 @@ class Registry {
     // Closes the open key.
     void SetRootKey(RegistryRoot root);
 
-    // Makes the key the open one; with canCreate a missing key is created with its parents.
-    // False when it does not exist (or cannot be created).
+    // Makes the key the open one; with canCreate a missing key is created (its parents then
+    // exist through it). An existing key opens without write access to the store. False when
+    // it does not exist (or cannot be created).
     bool OpenKey(const std::string& key, bool canCreate);
     void CloseKey() { currentKey_.reset(); }
     // The open key's path below the root, or nullopt.
     const std::optional<std::string>& CurrentPath() const { return currentKey_; }
 
-    // Creates the key with its parents; raises "Failed to create key %s" when it cannot.
+    // Creates the key (and so its parents); raises "Failed to create key %s" when it cannot.
     bool CreateKey(const std::string& key);
     bool KeyExists(const std::string& key) const;
     // Deletes the key with all its values and subkeys; false when there was none to delete.

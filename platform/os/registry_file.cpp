@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/os/ascii_case.hpp"
@@ -62,6 +63,12 @@ std::string Quote(std::string_view text) {
     return quoted + '"';
 }
 
+// A value written again keeps the spelling its name was first written with.
+void Overwrite(RegistryValue& old, RegistryValue value) {
+    value.Name = std::move(old.Name);
+    old = std::move(value);
+}
+
 class Parser {
   public:
     Parser(std::string_view text, RegistryRoot root, std::string_view sourceName)
@@ -115,7 +122,13 @@ class Parser {
         if (!StartsWithIgnoringCase(path, rootName) ||
             (path.size() > rootName.size() && path[rootName.size()] != '\\'))
             Fail("a key outside " + std::string(rootName));
-        key_ = &file_.CreateKey(path.substr(rootName.size()));
+        const std::string normal = RegistryFile::NormalPath(path.substr(rootName.size()));
+        if (!RegistryFile::IsSoundPath(normal))
+            Fail("a key deeper than " + std::to_string(MaxKeyDepth) +
+                 " levels or with a name longer than " + std::to_string(MaxKeyNameLength) +
+                 " characters");
+        key_ = &file_.CreateKey(normal);
+        values_ = &valuesByKey_[LowerCase(normal)];
     }
 
     // A quoted text from pos on; pos ends after its closing quote.
@@ -160,6 +173,8 @@ class Parser {
             value.Name = Quoted(line, pos);
         else
             pos = 1;  // "@", the default value
+        if (value.Name.size() > MaxValueNameLength)
+            Fail("a value name longer than " + std::to_string(MaxValueNameLength) + " characters");
         std::string_view rest = TrimLeft(line.substr(pos));
         if (!rest.starts_with('=')) Fail("a value without \"=\"");
         std::string_view data = TrimLeft(rest.substr(1));
@@ -176,7 +191,12 @@ class Parser {
         } else {
             Fail("a value of unknown form");
         }
-        RegistryFile::SetValue(*key_, std::move(value));
+        const auto [index, added] =
+            values_->try_emplace(LowerCase(value.Name), key_->Values.size());
+        if (added)
+            key_->Values.push_back(std::move(value));
+        else
+            Overwrite(key_->Values[index->second], std::move(value));
     }
 
     std::uint32_t Dword(std::string_view digits) const {
@@ -225,6 +245,9 @@ class Parser {
     std::string_view line_;
     RegistryFile file_;
     RegistryKey* key_ = nullptr;
+    // Each key's value names, lower-case, with their index in its values.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> valuesByKey_;
+    std::unordered_map<std::string, std::size_t>* values_ = nullptr;
 };
 
 }  // namespace
@@ -292,49 +315,94 @@ std::string RegistryFile::NormalPath(std::string_view path) {
     return normal;
 }
 
+bool RegistryFile::IsSoundPath(std::string_view normalPath) {
+    if (normalPath.empty()) return true;
+    std::size_t depth = 1;
+    std::size_t nameLength = 0;
+    for (char c : normalPath) {
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c == '\\') {
+            if (nameLength == 0 || ++depth > MaxKeyDepth) return false;
+            nameLength = 0;
+        } else if (++nameLength > MaxKeyNameLength) {
+            return false;
+        }
+    }
+    return nameLength > 0;
+}
+
+const RegistryKey* RegistryFile::FirstAtOrBelow(const std::string& lowerPath) const {
+    if (lowerPath.empty()) return &keys_[0];
+    const auto found = byPath_.lower_bound(lowerPath);
+    if (found == byPath_.end() || !found->first.starts_with(lowerPath)) return nullptr;
+    const bool atOrBelow =
+        found->first.size() == lowerPath.size() || found->first[lowerPath.size()] == '\\';
+    if (atOrBelow) return &keys_[found->second];
+    // A sibling such as "a b" sorts before "a\\b": look just past the separator.
+    const auto below = byPath_.lower_bound(lowerPath + '\\');
+    if (below == byPath_.end() || !below->first.starts_with(lowerPath + '\\')) return nullptr;
+    return &keys_[below->second];
+}
+
 const RegistryKey* RegistryFile::FindKey(std::string_view path) const {
-    const std::string normal = NormalPath(path);
-    const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
-        return EqualIgnoringCase(key.Path, normal);
-    });
-    return found == keys_.end() ? nullptr : &*found;
+    const std::string lower = LowerCase(NormalPath(path));
+    if (lower.empty()) return &keys_[0];
+    const auto found = byPath_.find(lower);
+    return found == byPath_.end() ? nullptr : &keys_[found->second];
 }
 
 RegistryKey* RegistryFile::FindKey(std::string_view path) {
     return const_cast<RegistryKey*>(std::as_const(*this).FindKey(path));
 }
 
+bool RegistryFile::KeyExists(std::string_view path) const {
+    return FirstAtOrBelow(LowerCase(NormalPath(path))) != nullptr;
+}
+
 RegistryKey& RegistryFile::CreateKey(std::string_view path) {
     const std::string normal = NormalPath(path);
-    std::size_t index = 0;  // the root
-    std::size_t end = 0;
-    while (end < normal.size()) {
-        end = std::min(normal.find('\\', end + 1), normal.size());
-        const std::string_view prefix = std::string_view(normal).substr(0, end);
-        const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
-            return EqualIgnoringCase(key.Path, prefix);
-        });
-        if (found != keys_.end()) {
-            index = found - keys_.begin();
-            continue;
-        }
-        // A new key keeps its parent's spelling and adds its own.
-        const std::string& parent = keys_[index].Path;
-        const std::size_t nameStart = parent.empty() ? 0 : parent.size() + 1;
-        RegistryKey key;
-        key.Path =
-            (parent.empty() ? "" : parent + "\\") + normal.substr(nameStart, end - nameStart);
-        keys_.push_back(std::move(key));
-        index = keys_.size() - 1;
+    const std::string lower = LowerCase(normal);
+    if (lower.empty()) return keys_[0];
+    if (const auto found = byPath_.find(lower); found != byPath_.end()) return keys_[found->second];
+    // The longest existing part of the path (the key itself, when a key below it is held)
+    // lends its spelling; the parts that exist are a prefix of the path's names, so a binary
+    // search over the ends of the names finds it.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (lower[i] == '\\') ends.push_back(i);
+    ends.push_back(lower.size());
+    std::size_t low = 0, high = ends.size();  // ends[0, low) exist, ends[high, size) do not
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (FirstAtOrBelow(lower.substr(0, ends[middle])) != nullptr)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return keys_[index];
+    RegistryKey key;
+    key.Path = normal;
+    if (low > 0) {
+        const std::size_t length = ends[low - 1];
+        key.Path.replace(0, length, FirstAtOrBelow(lower.substr(0, length))->Path, 0, length);
+    }
+    keys_.push_back(std::move(key));
+    byPath_.emplace(lower, keys_.size() - 1);
+    return keys_.back();
 }
 
 bool RegistryFile::DeleteKey(std::string_view path) {
     const std::string normal = NormalPath(path);
-    if (normal.empty() || FindKey(normal) == nullptr) return false;
+    if (normal.empty() || !KeyExists(normal)) return false;
     std::erase_if(keys_, [&](const RegistryKey& key) { return IsAtOrBelow(key.Path, normal); });
+    Reindex();
+    const std::size_t parentEnd = normal.rfind('\\');
+    if (parentEnd != std::string::npos) CreateKey(std::string_view(normal).substr(0, parentEnd));
     return true;
+}
+
+void RegistryFile::Reindex() {
+    byPath_.clear();
+    for (std::size_t i = 1; i < keys_.size(); ++i) byPath_.emplace(LowerCase(keys_[i].Path), i);
 }
 
 const RegistryValue* RegistryFile::FindValue(const RegistryKey& key, std::string_view name) {
@@ -348,13 +416,10 @@ void RegistryFile::SetValue(RegistryKey& key, RegistryValue value) {
     const auto found = std::find_if(
         key.Values.begin(), key.Values.end(),
         [&](const RegistryValue& old) { return EqualIgnoringCase(old.Name, value.Name); });
-    if (found == key.Values.end()) {
+    if (found == key.Values.end())
         key.Values.push_back(std::move(value));
-        return;
-    }
-    // The name keeps the spelling it was first written with.
-    value.Name = std::move(found->Name);
-    *found = std::move(value);
+    else
+        Overwrite(*found, std::move(value));
 }
 
 }  // namespace os

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ struct RegistryKey {
 };
 
 // The keys of one root in file order. Paths are given without the root and may start with "\";
-// names of keys and values are compared ignoring ASCII case.
+// names of keys and values are compared ignoring ASCII case. A key exists when it is held or
+// when a key below it is held; only held keys are written, so that no ancestor the file did not
+// hold is added to it.
 class RegistryFile {
   public:
     RegistryFile();
@@ -45,11 +48,15 @@ class RegistryFile {
                               std::string_view sourceName);
     std::string Format(RegistryRoot root) const;
 
+    // The held key, or none (also when the key exists only as the parent of a held one).
     const RegistryKey* FindKey(std::string_view path) const;
     RegistryKey* FindKey(std::string_view path);
-    // The key, created with every missing parent.
+    bool KeyExists(std::string_view path) const;
+    // The held key, added when it is not held yet; its parents then exist through it. The path
+    // must be sound (IsSoundPath).
     RegistryKey& CreateKey(std::string_view path);
     // Removes the key and everything below it; false when it did not exist or is the root.
+    // The parent stays.
     bool DeleteKey(std::string_view path);
 
     static const RegistryValue* FindValue(const RegistryKey& key, std::string_view name);
@@ -57,12 +64,24 @@ class RegistryFile {
 
     // The path with empty components dropped: "\Software\\A\" becomes "Software\A".
     static std::string NormalPath(std::string_view path);
+    // Whether a normal path is within the store's bounds: at most MaxKeyDepth names, each of
+    // 1 to MaxKeyNameLength characters without control characters.
+    static bool IsSoundPath(std::string_view normalPath);
 
   private:
-    std::vector<RegistryKey> keys_;  // keys_[0] is the root
+    // The held key whose path, ignoring case, is the normal path or starts with it and "\".
+    const RegistryKey* FirstAtOrBelow(const std::string& lowerPath) const;
+    void Reindex();
+
+    std::vector<RegistryKey> keys_;              // keys_[0] is the root
+    std::map<std::string, std::size_t> byPath_;  // lower-case path to index in keys_
 };
 
-// A store file larger than this is damage, not settings.
+// A store file larger than this is damage, not settings; so are keys beyond these bounds,
+// which the registry itself has too.
 inline constexpr std::size_t MaxRegistryFileSize = 1 << 20;
+inline constexpr std::size_t MaxKeyDepth = 512;
+inline constexpr std::size_t MaxKeyNameLength = 255;
+inline constexpr std::size_t MaxValueNameLength = 16383;
 
 }  // namespace os

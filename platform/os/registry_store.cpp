@@ -35,21 +35,27 @@ class FileDescriptor {
     int fd_;
 };
 
+[[noreturn]] void RaiseUnreadable(const std::string& fileName, const std::string& reason) {
+    throw rtl::ERegistryException("The settings file " + fileName + " cannot be read: " + reason +
+                                  ".");
+}
+
 [[noreturn]] void RaiseUnreadable(const std::string& fileName, int error) {
-    throw rtl::ERegistryException("The settings file " + fileName +
-                                  " cannot be read: " + std::strerror(error) + ".");
+    RaiseUnreadable(fileName, std::strerror(error));
 }
 
 // The file's text, or nullopt when it does not exist. Reads at most one byte beyond the largest
-// sound size, so that a huge file is recognised without being read whole.
+// sound size, so that a huge file is recognised without being read whole. Opening does not
+// wait: a FIFO or a device there is refused at once.
 std::optional<std::string> ReadStoreText(const std::string& fileName) {
-    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         RaiseUnreadable(fileName, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) RaiseUnreadable(fileName, errno);
+    if (!S_ISREG(status.st_mode)) RaiseUnreadable(fileName, "it is not a regular file");
     const auto expected = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
     std::string text(std::min(expected, MaxRegistryFileSize) + 1, '\0');
     std::size_t size = 0;
@@ -88,14 +94,20 @@ bool RegistryStore::Update(const std::function<bool(RegistryFile&)>& change) {
     std::filesystem::create_directories(folder_, error);
     if (error) RaiseInOutError(error.value());
     // The lock is a file of its own: the store file itself is replaced by a new one each time.
-    FileDescriptor lock(::open((FileName() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    FileDescriptor lock(::open((FileName() + ".lock").c_str(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
     if (lock.get() < 0) RaiseInOutError(errno);
     while (::flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) RaiseInOutError(errno);
     }
     RegistryFile file = Read();
     if (!change(file)) return false;
-    ReplaceFile(FileName(), file.Format(root_));
+    const std::string text = file.Format(root_);
+    // The next read would refuse it.
+    if (text.size() > MaxRegistryFileSize)
+        throw rtl::ERegistryException("The settings file " + FileName() +
+                                      " would grow larger than a settings file can be.");
+    ReplaceFile(FileName(), text);
     return true;
 }
 

@@ -22,7 +22,8 @@ class RegistryStore {
 
     // Runs change on the contents under an exclusive lock and replaces the file atomically when
     // it returns true; returns what change returned. Raises rtl::ERegistryException as Read
-    // does, and rtl::EInOutError when the file cannot be written (it then stays as it was).
+    // does and when the new text would be too large to read, and rtl::EInOutError when the
+    // file cannot be written (in both cases it stays as it was).
     bool Update(const std::function<bool(RegistryFile&)>& change);
 
   private:

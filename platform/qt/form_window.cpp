@@ -206,11 +206,18 @@ void FormWindow::ApplyFrame() {
 }
 
 void FormWindow::ApplyGeometry() {
+    ApplyPosition();
+    ApplySize();
+}
+
+void FormWindow::ApplyPosition() {
     const QPoint position(form_.Left(), form_.Top());
-    if (pos() != position) {
-        positions_.Expect(position);
-        move(position);
-    }
+    if (userResizing_ || pos() == position) return;
+    positions_.Expect(position);
+    move(position);
+}
+
+void FormWindow::ApplySize() {
     const QSize size(NonNegative(form_.ClientWidth()),
                      NonNegative(form_.MenuHeight() + form_.ClientHeight()));
     if (this->size() != size) sizes_.Expect(size);
@@ -305,8 +312,13 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     const int frameWidth = form_.Width() - form_.ClientWidth();
     const int frameHeight = form_.Height() - form_.ClientHeight();
     const int clientHeight = height() - form_.MenuHeight();
+    // The model may keep or change the size, and its change comes back here. Its position is
+    // not applied meanwhile: in mid-resize the window system may report a position that is not
+    // the frame's, and the window would jump; a real move arrives as a move event of its own.
+    userResizing_ = true;
     form_.UserResize(width() + frameWidth, clientHeight + frameHeight);
-    ApplyGeometry();  // the model may have kept or changed the size
+    userResizing_ = false;
+    ApplySize();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

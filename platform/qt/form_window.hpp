@@ -42,7 +42,9 @@ class FormWindow : public QWidget {
     QWidget& HostOf(const ui::Container& container) const;
     void BindMenu();
     void ApplyFrame();
-    void ApplyGeometry();
+    void ApplyGeometry();  // position and size
+    void ApplyPosition();
+    void ApplySize();
     void ApplyVisibility();
     void LayOutChildren();
     void UpdateTabChain();
@@ -57,6 +59,7 @@ class FormWindow : public QWidget {
     std::unordered_map<const ui::Component*, std::unique_ptr<ControlBinding>> controls_;
     EchoFilter<QSize> sizes_;
     EchoFilter<QPoint> positions_;
+    bool userResizing_ = false;
     // Outlives nothing of the window: connections to the application end with the members.
     QObject context_;
 };

@@ -1,10 +1,14 @@
 // Our help viewer: a window of its own that shows one topic of the help file at a time.
 #pragma once
 
+#include <QAction>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QWidget>
 #include <string>
+#include <vector>
 
+#include "platform/os/help_file.hpp"
 #include "platform/os/help_viewer.hpp"
 
 namespace qtui {
@@ -18,12 +22,26 @@ class QtHelpViewer : public os::HelpViewer {
     // exception guard shows it); a link to another topic of the file shows that topic.
     void ShowContext(const std::string& helpFileName, int contextNumber) override;
 
-    // The window, once a topic was shown.
-    QTextBrowser* Window() const { return window_; }
+    // The window and its parts, once a topic was shown.
+    QWidget* Window() const { return window_; }
+    QTextBrowser* Browser() const { return browser_; }
+    // Back to the topic shown before (also Alt+Left), and the contents page.
+    QAction* BackAction() const { return back_; }
+    QAction* ContentsAction() const { return contents_; }
 
   private:
-    QPointer<QTextBrowser> window_;
+    void MakeWindow();
+    // A link, Contents or Back; a file that changed under the viewer keeps the topic shown.
+    void Follow(int contextNumber);
+    void Back();
+    void Display(const os::HelpTopic& topic);
+
+    QPointer<QWidget> window_;
+    QTextBrowser* browser_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* contents_ = nullptr;
     std::string helpFileName_;
+    std::vector<int> history_;  // the contexts shown in this file, the current one last
 };
 
 }  // namespace qtui

@@ -20,4 +20,11 @@ int QtScreenMetrics::ScreenHeight() const {
 
 int QtScreenMetrics::MenuHeight() const { return ui::FrameMetrics::MenuBarHeight; }
 
+os::ScreenArea QtScreenMetrics::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
 }  // namespace qtui

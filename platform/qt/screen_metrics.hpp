@@ -11,6 +11,7 @@ class QtScreenMetrics : public os::ScreenMetrics {
     int ScreenHeight() const override;
     // Our windows' menu bars are as high as the model's frame says.
     int MenuHeight() const override;
+    os::ScreenArea AvailableArea() const override;
 };
 
 }  // namespace qtui

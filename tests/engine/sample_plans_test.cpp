@@ -14,10 +14,12 @@
 #include "planner/engine/driver.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "tests/engine/engine_fixture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadBytes;
 
 const std::array<const char*, 6> kSamplePlans = {"Double.plan",  "Lower.plan",   "Higher.plan",
                                                  "Married.plan", "Single1.plan", "Single2.plan"};
@@ -26,27 +28,6 @@ fs::path SourceDir() {
     const char* dir = std::getenv("KESTROVA_SOURCE_DIR");
     return dir != nullptr ? fs::path(dir) : fs::path(".");
 }
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kestrova-engine-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 void Load(engine_test::EngineFixture& f, const char* name) {
     plan::HomeEditSlots slots;
@@ -84,12 +65,12 @@ std::string ForecastTable(const plan::Plan& p, const plan::Forecast& forecast) {
 }
 
 TEST(SamplePlans, LoadAndSaveByteForByte) {
-    TemporaryFolder folder;
+    testing_support::TempFolder folder;
     for (const char* name : kSamplePlans) {
         engine_test::EngineFixture f;
         Load(f, name);
-        const fs::path copy = folder.Path() / name;
-        plan::SavePlan(f.plan, copy.string());
+        const std::string copy = folder.Path(name);
+        plan::SavePlan(f.plan, copy);
         EXPECT_EQ(ReadBytes(copy), ReadBytes(SourceDir() / "dist" / name)) << name;
     }
 }

@@ -2,6 +2,9 @@
 #include "platform/os/files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -64,6 +67,81 @@ TEST(ReplaceFile, ReplacesContentAndModeAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST(ReplaceFile, KeepsTheFilesPermissionsAndFollowsItsLink) {
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    const std::string path = folder.Path("private.plan");
+    WriteBytes(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ReplaceFile(path, "new");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Links from elsewhere, relative and absolute, and a link to a link.
+    fs::create_directory(folder.Path("plans"));
+    fs::create_directory(folder.Path("links"));
+    const std::string real = folder.Path("plans/real.plan");
+    WriteBytes(real, "old");
+    fs::create_symlink("../plans/real.plan", folder.Path("links/relative.plan"));
+    fs::create_symlink(real, folder.Path("links/absolute.plan"));
+    fs::create_symlink("relative.plan", folder.Path("links/chained.plan"));
+    for (const char* link : {"links/relative.plan", "links/absolute.plan", "links/chained.plan"}) {
+        SCOPED_TRACE(link);
+        ReplaceFile(folder.Path(link), link);
+        EXPECT_TRUE(fs::is_symlink(folder.Path(link)));
+        EXPECT_EQ(ReadBytes(real), link);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("links")), fs::directory_iterator()),
+              3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("plans")), fs::directory_iterator()),
+              1);
+
+    fs::create_symlink("loop", folder.Path("loop"));
+    EXPECT_THROW(ReplaceFile(folder.Path("loop"), "x"), rtl::EInOutError);
+}
+
+// A save killed while it writes: the file size limit stops it with SIGXFSZ in mid-write.
+void KilledSave(const std::string& path) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ReplaceFile(path, std::string(4096, 'x'), Sync::NoFlush);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(ReplaceFile, ASaveSweepsTheLeftoversOfKilledSavesOfTheSameFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.plan");
+    const std::string other = folder.Path("b.plan");
+    const auto leftovers = [&] {
+        int hidden = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Folder()))
+            hidden += entry.path().filename().string().starts_with('.');
+        return hidden;
+    };
+    KilledSave(path);
+    KilledSave(other);
+    ASSERT_EQ(leftovers(), 2);
+    KilledSave(path);  // sweeps the first one's leftover and leaves its own
+    ASSERT_EQ(leftovers(), 2);
+
+    ReplaceFile(path, "whole");
+    EXPECT_EQ(ReadBytes(path), "whole");
+    EXPECT_EQ(leftovers(), 1);  // the other file's
+    ReplaceFile(other, "whole");
+    EXPECT_EQ(leftovers(), 0);
+
+    // The temporary name is short: the longest legal name can be saved.
+    const std::string longest = folder.Path(std::string(255, 'n'));
+    ReplaceFile(longest, "x");
+    EXPECT_EQ(ReadBytes(longest), "x");
 }
 
 TEST(ReplaceFile, FailuresRaiseThePlatformsMessage) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 namespace os {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using namespace std::string_literals;
@@ -242,6 +244,112 @@ TEST_F(RegistryTest, ADamagedStoreFileIsReportedAndLeftAsItWas) {
             << c.what;
         EXPECT_EQ(ReadWhole(fileName), c.text) << c.what;
     }
+}
+
+TEST_F(RegistryTest, KeysBeyondTheStoresBoundsAreDamage) {
+    const auto levels = [](std::size_t count, const std::string& name) {
+        std::string path;
+        for (std::size_t i = 0; i < count; ++i) path += "\\" + name;
+        return path;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"40,000 levels", "[HKEY_LOCAL_MACHINE" + levels(40000, "a") + "]\r\n", "deeper than 512"},
+        {"513 levels", "[HKEY_LOCAL_MACHINE" + levels(513, "a") + "]\r\n", "deeper than 512"},
+        {"a key name of 256", "[HKEY_LOCAL_MACHINE\\" + std::string(256, 'k') + "]\r\n",
+         "longer than 255"},
+        {"a value name of 16,384",
+         "[HKEY_LOCAL_MACHINE\\k]\r\n\"" + std::string(16384, 'v') + "\"=dword:1\r\n",
+         "line 2: a value name longer than 16383"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THAT(ErrorOf([&] { RegistryFile::Parse(c.text, HKEY_LOCAL_MACHINE, "f"); }),
+                    AllOf(HasSubstr("The settings file f is damaged"), HasSubstr(c.reason)));
+    }
+    // The bounds themselves are sound.
+    const std::string deepest = levels(512, std::string(255, 'k'));
+    EXPECT_TRUE(
+        RegistryFile::Parse("[HKEY_LOCAL_MACHINE" + deepest + "]\r\n", HKEY_LOCAL_MACHINE, "f")
+            .KeyExists(deepest));
+    Registry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_FALSE(registry.OpenKey(levels(513, "a"), true));
+    EXPECT_THAT(ErrorOf([&] { registry.CreateKey(levels(513, "a")); }),
+                HasSubstr("Failed to create key"));
+}
+
+TEST_F(RegistryTest, ARewriteAddsNoParentsAndStaysNearTheSizeRead) {
+    std::string text = "[HKEY_LOCAL_MACHINE\\Software\\Deep\\Deeper\\Deepest]\n";
+    for (int i = 0; i < 5000; ++i) text += "@=dword:" + std::to_string(i % 10) + "\n";
+    for (int i = 0; i < 5000; ++i) text += "\"v" + std::to_string(i) + "\"=dword:1\n";
+    const RegistryFile file = RegistryFile::Parse(text, HKEY_LOCAL_MACHINE, "f");
+    EXPECT_TRUE(file.KeyExists("\\software\\deep"));
+    EXPECT_EQ(file.FindKey("\\software\\deep"), nullptr);
+
+    const std::string written = file.Format(HKEY_LOCAL_MACHINE);
+    EXPECT_THAT(written, Not(HasSubstr("[HKEY_LOCAL_MACHINE\\Software]")));
+    EXPECT_THAT(written, HasSubstr("@=dword:00000009\r\n\"v0\"=dword:00000001\r\n"));
+    EXPECT_LE(written.size(), 2 * text.size());
+    EXPECT_EQ(RegistryFile::Parse(written, HKEY_LOCAL_MACHINE, "f").Format(HKEY_LOCAL_MACHINE),
+              written);
+
+    // A new key below an existing one takes its spelling; deleting it keeps its parent.
+    Registry registry = Settings();
+    ASSERT_TRUE(registry.OpenKey("\\SOFTWARE\\valmoor technology\\Ferrowise\\Sub", true));
+    EXPECT_THAT(StoreText(HKEY_LOCAL_MACHINE),
+                HasSubstr("[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise\\Sub]"));
+    EXPECT_TRUE(registry.DeleteKey("\\Software\\Valmoor Technology"));
+    EXPECT_TRUE(registry.KeyExists("\\Software"));
+    EXPECT_FALSE(registry.KeyExists("\\Software\\Valmoor Technology"));
+}
+
+TEST_F(RegistryTest, AStoreThatWouldGrowTooLargeToReadIsNotWritten) {
+    std::string text = "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\n";
+    for (int i = 0; text.size() < MaxRegistryFileSize - 32; ++i)
+        text += "\"v" + std::to_string(i) + "\"=dword:1\n";
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    WriteWhole(fileName, text);
+    Registry registry = Settings();
+    EXPECT_EQ(registry.ReadInteger("v0"), 1);
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("myTop", 20); }),
+              "The settings file " + fileName + " would grow larger than a settings file can be.");
+    EXPECT_EQ(ReadWhole(fileName), text);
+}
+
+TEST_F(RegistryTest, AnExistingKeyIsReadWithoutWriteAccess) {
+    Settings().WriteInteger("myTop", 30);
+    // The folder is read-only for the user; the lock a directory, which no one can open for
+    // writing, not even an administrator.
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    std::filesystem::remove(fileName + ".lock");
+    std::filesystem::create_directory(fileName + ".lock");
+    std::filesystem::permissions(
+        std::filesystem::path(fileName).parent_path(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    Registry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
+    EXPECT_EQ(registry.ReadInteger("myTop"), 30);
+    EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("myTop", 40); }),
+              "Failed to set data for 'myTop'");
+    EXPECT_FALSE(registry.OpenKey("\\Software\\Other", true));
+    std::filesystem::permissions(std::filesystem::path(fileName).parent_path(),
+                                 std::filesystem::perms::owner_all);
+}
+
+TEST_F(RegistryTest, OnlyARegularFileIsAStore) {
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    std::filesystem::create_directories(std::filesystem::path(fileName).parent_path());
+    ASSERT_EQ(mkfifo(fileName.c_str(), 0600), 0);
+    Registry registry;
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(ErrorOf([&] { registry.OpenKey(SettingsKey, true); }),
+              "The settings file " + fileName + " cannot be read: it is not a regular file.");
 }
 
 TEST_F(RegistryTest, ToleratedFormsAreReadAndOtherTypesSurviveARewrite) {

@@ -5,20 +5,18 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+
+#include "tests/support/temp_folder.hpp"
 
 namespace os::testing {
 
 class XdgSandbox : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrova-os-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = folder_.Folder();
         Set("HOME", root_);
         Set("XDG_CONFIG_HOME", root_ + "/config");
         Set("XDG_DATA_HOME", root_ + "/data");
@@ -31,7 +29,6 @@ class XdgSandbox : public ::testing::Test {
             else
                 unsetenv(name.c_str());
         }
-        std::filesystem::remove_all(root_);
     }
 
     // Sets an environment variable for this test only.
@@ -46,16 +43,16 @@ class XdgSandbox : public ::testing::Test {
     const std::string& Root() const { return root_; }
 
     static std::string ReadWhole(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
+        return testing_support::ReadBytes(path);
     }
 
     static void WriteWhole(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        testing_support::WriteBytes(path, text);
     }
 
   private:
+    testing_support::TempFolder folder_;
     std::string root_;
     std::map<std::string, std::optional<std::string>> saved_;
 };

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/default_plan.hpp"
 #include "platform/os/files.hpp"
 #include "platform/os/registry.hpp"
+#include "platform/os/registry_store.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
 
@@ -105,7 +107,7 @@ TEST_F(StartUpTest, LaterStartTakesPositionSizesAndLastPlanFromTheSettings) {
     const std::string remembered =
         machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
     WriteSettings(40, 60, 700, 1600, 650, 800, &remembered);
-    HeadlessPlanner run(machine);
+    HeadlessPlanner run(machine, {.Arguments = {}, .ScreenWidth = 1920});
     run.Start();
     pages::Planner& planner = run.Planner();
 
@@ -120,16 +122,107 @@ TEST_F(StartUpTest, LaterStartTakesPositionSizesAndLastPlanFromTheSettings) {
     EXPECT_EQ(planner.f2plan().Height(), 700);
 }
 
-TEST_F(StartUpTest, ExtremePositionsFromTheSettingsStillPlaceMessageBoxes) {
-    WriteSettings(INT_MAX, INT_MIN, 574, 506, 574, 506, nullptr);
+TEST_F(StartUpTest, ExtremePositionsStillPlaceMessageBoxes) {
     HeadlessPlanner run(machine);
     run.Start();
+    run.Planner().f1graph().SetTop(INT_MAX);
+    run.Planner().f1graph().SetLeft(INT_MIN);
     run.Messages.Expect({.Kind = ui::MessageKind::Information,
                          .Text = "note",
                          .Answer = ui::MessageButton::OK,
                          .Buttons = std::nullopt,
                          .Position = ui::Point{INT_MIN + 30, INT_MAX}});
     run.Planner().f1graph().Message(ui::MessageKind::Information, "note");
+}
+
+TEST_F(StartUpTest, AStoreTheProgramCannotWriteStillGivesItsSizesAndPlan) {
+    const std::string remembered =
+        machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
+    WriteSettings(40, 60, 700, 600, 650, 800, &remembered);
+    // A read-only folder stops the user; a directory in the lock file's place stops anyone.
+    const std::string store = os::RegistryStore(os::HKEY_LOCAL_MACHINE).FileName();
+    std::filesystem::remove(store + ".lock");
+    std::filesystem::create_directory(store + ".lock");
+    const std::filesystem::path folder = std::filesystem::path(store).parent_path();
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    HeadlessPlanner run(machine);
+    run.Start();
+    EXPECT_THAT(run.Shown(), testing::IsEmpty());
+    EXPECT_EQ(run.Planner().Plan.Name1, "Remembered");
+    EXPECT_EQ(run.Planner().f1graph().Top(), 40);
+    EXPECT_EQ(run.Planner().f1graph().Width(), 800);
+    // Saving the settings then fails with the store's message, as it always has.
+    run.Messages.Expect(ui::MessageKind::Error, "Failed to set data for 'myTop'",
+                        ui::MessageButton::OK);
+    run.Planner().PrepareShutdown(40, 60);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(StartUpTest, StoredWindowsAreBroughtOntoTheScreensFreeArea) {
+    struct Row {
+        const char* name;
+        int top, left, planHeight, planWidth, graphHeight, graphWidth;
+        int wantTop, wantLeft, wantPlanHeight, wantPlanWidth, wantGraphHeight, wantGraphWidth;
+        os::ScreenArea area = {0, 0, 1280, 994};
+    };
+    // A 1280 by 1024 screen with a panel of 30 pixels at its foot.
+    const std::vector<Row> rows = {
+        {"another monitor's place", -100000, 99999, 574, 506, 574, 506,  //
+         20, 20, 574, 506, 574, 506},
+        {"larger than the screen", 0, 0, 5000, 1300, 3000, 4000000,  //
+         0, 0, 994, 1280, 994, 1280},
+        {"fitting exactly", 971, 774, 600, 490, 700, 506,  //
+         971, 774, 600, 490, 700, 506},
+        {"title bar one pixel low", 972, 774, 574, 506, 574, 506,  //
+         20, 20, 574, 506, 574, 506},
+        {"plan page off the right edge", 100, 400, 574, 1000, 574, 506,  //
+         20, 20, 574, 1000, 574, 506},
+        {"a panel at the top",
+         10,
+         0,
+         574,
+         506,
+         574,
+         506,  //
+         20,
+         20,
+         574,
+         506,
+         574,
+         506,
+         {0, 27, 1280, 997}},
+        {"no screen known",
+         99999,
+         99999,
+         574,
+         1300,
+         574,
+         4000,  //
+         99999,
+         99999,
+         574,
+         1300,
+         574,
+         4000,
+         {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSettings(row.top, row.left, row.planHeight, row.planWidth, row.graphHeight,
+                      row.graphWidth, nullptr);
+        HeadlessPlanner run(machine);
+        run.Screen.SetAvailableArea(row.area);
+        run.Start();
+        const pages::Planner& planner = run.Planner();
+        EXPECT_EQ(planner.f1graph().Top(), row.wantTop);
+        EXPECT_EQ(planner.f1graph().Left(), row.wantLeft);
+        EXPECT_EQ(planner.State.PlanHeight, row.wantPlanHeight);
+        EXPECT_EQ(planner.State.PlanWidth, row.wantPlanWidth);
+        EXPECT_EQ(planner.f1graph().Height(), row.wantGraphHeight);
+        EXPECT_EQ(planner.f1graph().Width(), row.wantGraphWidth);
+    }
 }
 
 TEST_F(StartUpTest, NoRememberedPlanAfterAFirstStartThatSavedNothing) {

@@ -156,6 +156,14 @@ TEST_F(PlanFile, EveryValueRoundTrips) {
     EXPECT_EQ(plan, saved);
 }
 
+TEST_F(PlanFile, ATextLongerThanAPlanLineIsCutSoThatThePlanStillLoads) {
+    Plan saved = InitialPlan();
+    saved.Name1 = std::string(5000, 'n');
+    SavePlan(saved, folder.Path("long.plan"));
+    ASSERT_TRUE(Load(folder.Path("long.plan")));
+    EXPECT_EQ(plan.Name1, std::string(4096, 'n'));
+}
+
 TEST_F(PlanFile, RatesComeBackToFifteenDigits) {
     Plan saved = InitialPlan();
     saved.InflationRate = 1.0L / 3.0L;
@@ -271,11 +279,27 @@ TEST_F(PlanFile, DamagedAndUnusualFiles) {
          },
          "'\x01' is not a valid integer value"},
         {"a million digits", WithLine(4, million),
-         "'" + million.substr(0, 100) + "...' is not a valid integer value"},
+         "Line 4 of the plan file is longer than 4096 characters."},
         {"a million digits in a rate", WithLine(51, million),
-         "'" + million.substr(0, 100) + "...' is not a valid floating point value"},
+         "Line 51 of the plan file is longer than 4096 characters."},
+        {"a name of 4,097 characters", WithLine(3, std::string(4097, 'n')),
+         "Line 3 of the plan file is longer than 4096 characters."},
+        {"a name of 4,096 characters", WithLine(3, std::string(4096, 'n')), "",
+         [](const Plan& p) { EXPECT_EQ(p.Name1.size(), 4096u); }},
         {"10 MB on one line", [](auto) { return std::string(10 << 20, 'A'); },
-         "'' is not a valid integer value"},
+         "The plan file is larger than 1 MiB."},
+        {"one byte over 1 MiB",
+         [](std::vector<std::string> l) {
+             const std::string text = CrLf(l);
+             return text + std::string((1 << 20) + 1 - text.size(), '\n');
+         },
+         "The plan file is larger than 1 MiB."},
+        {"1 MiB exactly",
+         [](std::vector<std::string> l) {
+             const std::string text = CrLf(l);
+             return text + std::string((1 << 20) - text.size(), '\n');
+         },
+         "", [](const Plan& p) { EXPECT_EQ(p.OtherAnnual, 1500); }},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);

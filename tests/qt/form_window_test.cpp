@@ -403,6 +403,41 @@ TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
     EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
 }
 
+// Lets no move event through: the window system's position then stays unknown to the model.
+class MoveEventEater : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Move; }
+};
+
+TEST_F(FormWindowTest, ResizingBelowTheMinimumChangesOnlyTheSize) {
+    auto& form = app.CreateForm<PlainForm>("Graph");
+    form.SetBounds(40, 60, 508, 572);
+    form.OnCanResize = [](int& width, int& height, bool&) {
+        width = std::max(width, 506);
+        height = std::max(height, 574);
+    };
+    form.Show();
+    qtui::FormWindow& window = WindowOf(form);
+    QTest::qWait(20);
+
+    // In mid-resize the window system reports a position that is not the frame's; the model's
+    // position must not be forced on the window then, or it jumps.
+    MoveEventEater eater;
+    window.installEventFilter(&eater);
+    const QPoint reported = window.pos() + QPoint(-1, -20);
+    window.windowHandle()->setFramePosition(reported);
+    QTest::qWait(20);
+    window.windowHandle()->resize(300, 300);
+    QTest::qWait(20);
+    window.removeEventFilter(&eater);
+    EXPECT_EQ(form.Width(), 506);
+    EXPECT_EQ(form.Height(), 574);
+    EXPECT_EQ(form.Left(), 40);
+    EXPECT_EQ(form.Top(), 60);
+    EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.MenuHeight() + form.ClientHeight()));
+    EXPECT_EQ(window.pos(), reported);
+}
+
 TEST_F(FormWindowTest, AScreenshotOfAHiddenFormIsWritten) {
     auto& form = app.CreateForm<EveryKindForm>("Form1");
     TempFolder folder;

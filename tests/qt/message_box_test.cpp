@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <optional>
 
 #include "tests/qt/qt_fixture.hpp"
@@ -12,6 +13,23 @@ namespace qttest {
 namespace {
 
 using MessageBoxTest = QtBackendTest;
+
+TEST_F(MessageBoxTest, TheBoxsFrameIsAtThePointEvenWhenItsClientAreaWasPutThere) {
+    const QPoint asked(54, 345);
+    QPoint margins, frameAt;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        // What a window manager does that places a new window before it knows its frame.
+        box.windowHandle()->setPosition(asked);
+        QTest::qWait(20);
+        margins = box.geometry().topLeft() - box.frameGeometry().topLeft();
+        frameAt = box.frameGeometry().topLeft();
+        box.button(QMessageBox::Ok)->click();
+    });
+    app.MessageBox(ui::MessageKind::Error, "Data entry error", ui::MessageButton::OK,
+                   ui::Point{asked.x(), asked.y()});
+    ASSERT_NE(margins, QPoint(0, 0)) << "a frame is needed to tell the two apart";
+    EXPECT_EQ(frameAt, asked);
+}
 
 TEST_F(MessageBoxTest, TheBoxAppearsWhereAskedAndItsAnswerComesBack) {
     using B = ui::MessageButton;

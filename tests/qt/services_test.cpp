@@ -72,19 +72,35 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
                            "<section id=\"help-0\"><h2>Contents</h2><a href=\"#help-400\">Graph</a>"
                            "</section>"
                            "<section id=\"help-400\"><h2>Graph Page</h2><p>The forecast.</p>"
-                           "</section></body></html>";
+                           "<a href=\"#help-500\">Plan</a></section>"
+                           "<section id=\"help-500\"><h2>Plan Page</h2></section></body></html>";
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
 
     help.ShowContext(file, 400);
     ASSERT_NE(help.Window(), nullptr);
     EXPECT_TRUE(help.Window()->isVisible());
     EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
-    EXPECT_TRUE(help.Window()->toPlainText().contains("The forecast."));
+    EXPECT_TRUE(help.Browser()->toPlainText().contains("The forecast."));
+    EXPECT_FALSE(help.BackAction()->isEnabled());
 
     help.ShowContext(file, 1234);  // no such topic: the contents
     EXPECT_EQ(help.Window()->windowTitle(), "Contents");
-    emit help.Window()->anchorClicked(QUrl("#help-400"));
+    emit help.Browser()->anchorClicked(QUrl("#help-400"));
     EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    emit help.Browser()->anchorClicked(QUrl("#help-500"));
+    EXPECT_EQ(help.Window()->windowTitle(), "Plan Page");
+
+    // Back goes along the way taken, by button or Alt+Left; Contents is context 0.
+    help.BackAction()->trigger();
+    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_EQ(help.BackAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+    help.ContentsAction()->trigger();
+    EXPECT_EQ(help.Window()->windowTitle(), "Contents");
+    for (const char* before : {"Graph Page", "Contents", "Graph Page"}) {
+        help.BackAction()->trigger();
+        EXPECT_EQ(help.Window()->windowTitle(), before);
+    }
+    EXPECT_FALSE(help.BackAction()->isEnabled());
 
     EXPECT_THROW(help.ShowContext(folder.Path("missing.hlp"), 400), rtl::Exception);
     help.Window()->close();

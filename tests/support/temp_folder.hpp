@@ -1,4 +1,4 @@
-// A temporary folder for one test, removed with everything in it.
+// A temporary folder for one test, benchmark or fuzz run, removed with everything in it.
 #pragma once
 
 #include <stdlib.h>
@@ -22,10 +22,8 @@ class TempFolder {
         path_ = pattern;
     }
     ~TempFolder() {
-        // A read-only file would survive otherwise.
+        MakeRemovable(path_);
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
@@ -35,6 +33,17 @@ class TempFolder {
     const std::string& Folder() const { return path_; }
 
   private:
+    // A read-only folder anywhere below would keep its entries otherwise.
+    static void MakeRemovable(const std::filesystem::path& folder) {
+        std::error_code ignored;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+                MakeRemovable(entry.path());
+        }
+    }
+
     std::string path_;
 };
 

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "planner/plan/default_plan.hpp"
 #include "planner/plan/plan_file.hpp"
@@ -13,10 +12,7 @@
 namespace test_support {
 
 TestMachine::TestMachine() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrova-machine-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern + "/";
+    root_ = folder_.Folder() + "/";
     for (const char* folder : {"home", "config", "data", "program", "other"}) {
         std::filesystem::create_directory(root_ + folder);
     }
@@ -40,8 +36,6 @@ TestMachine::~TestMachine() {
             ::unsetenv(name.c_str());
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 std::string TestMachine::WritePlan(const std::string& folder, const std::string& name,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "planner/plan/plan.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace test_support {
 
@@ -34,6 +35,7 @@ class TestMachine {
                           plan::Plan plan) const;
 
   private:
+    testing_support::TempFolder folder_;
     std::string root_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment_;
 };
