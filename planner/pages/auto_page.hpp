@@ -1,16 +1,14 @@
-// Page 10, the automobile expenses page.
+// Page 10, the automobile expenses page: the yearly operating costs of all cars and, for up to
+// three cars, the years had, the years left and the net replacement cost.
 #pragma once
 
-#include "planner/pages/page.hpp"
+#include "planner/pages/category_page.hpp"
 
 namespace pages {
 
-class Tf10auto : public Page {
+class Tf10auto : public CategoryPage {
   public:
-    Tf10auto(const ui::FormInit& init, Planner& planner)
-        : Page(init, planner, InfoOfPage(AutoPageNumber)) {
-        AddWindowMenu();
-    }
+    Tf10auto(const ui::FormInit& init, Planner& planner);
 };
 
 }  // namespace pages

@@ -1,16 +1,14 @@
-// Page 12, the communication expenses page.
+// Page 12, the communication expenses page: seven yearly costs of phones, television, internet,
+// electronic gear and software.
 #pragma once
 
-#include "planner/pages/page.hpp"
+#include "planner/pages/category_page.hpp"
 
 namespace pages {
 
-class Tf12com : public Page {
+class Tf12com : public CategoryPage {
   public:
-    Tf12com(const ui::FormInit& init, Planner& planner)
-        : Page(init, planner, InfoOfPage(CommunicationPageNumber)) {
-        AddWindowMenu();
-    }
+    Tf12com(const ui::FormInit& init, Planner& planner);
 };
 
 }  // namespace pages

@@ -1,16 +1,14 @@
-// Page 14, the food and personal page.
+// Page 14, the food and personal page: food, clothing, personal care, pocket cash and life
+// insurance.
 #pragma once
 
-#include "planner/pages/page.hpp"
+#include "planner/pages/category_page.hpp"
 
 namespace pages {
 
-class Tf14food : public Page {
+class Tf14food : public CategoryPage {
   public:
-    Tf14food(const ui::FormInit& init, Planner& planner)
-        : Page(init, planner, InfoOfPage(FoodPageNumber)) {
-        AddWindowMenu();
-    }
+    Tf14food(const ui::FormInit& init, Planner& planner);
 };
 
 }  // namespace pages

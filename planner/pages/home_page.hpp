@@ -1,16 +1,14 @@
-// Page 9, the home expenses page.
+// Page 9, the home expenses page: the running costs of the home, with the housing payment and
+// the real estate taxes of the home status page shown beside them.
 #pragma once
 
-#include "planner/pages/page.hpp"
+#include "planner/pages/category_page.hpp"
 
 namespace pages {
 
-class Tf9home : public Page {
+class Tf9home : public CategoryPage {
   public:
-    Tf9home(const ui::FormInit& init, Planner& planner)
-        : Page(init, planner, InfoOfPage(HomePageNumber)) {
-        AddWindowMenu();
-    }
+    Tf9home(const ui::FormInit& init, Planner& planner);
 };
 
 }  // namespace pages

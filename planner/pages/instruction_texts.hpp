@@ -30,4 +30,10 @@ inline constexpr std::string_view InflationNote =
 // The government's earnings statement page, which the Social Security paragraphs name.
 inline constexpr std::string_view GovernmentEarningsPage = "https://www.ssa.gov/myaccount/";
 
+// The first paragraph of most expense category pages; some continue it.
+inline constexpr std::string_view CategoryIntroduction =
+    "INSTRUCTIONS\r\n"
+    "Your check book and credit card statements are the best sources for the amounts on this "
+    "page. Enter totals for one year.";
+
 }  // namespace pages
