@@ -79,6 +79,11 @@ int main(int argc, char** argv) {
     shoot(graph, "01-graph-current");
     graph.DollarsInflationAdjusted1.Click();
     for (int page = pages::PlanPageNumber; page <= pages::LastPageNumber; ++page) {
+        // A category page opens from the expense summary, and its Return leads back there.
+        if (pages::IsCategoryPage(current->Number())) {
+            current->ValidatedLeaveTo(pages::ExpensePageNumber);
+            current = &planner.f4expense();
+        }
         current->LeaveTo(page);
         // The message loop's turn, in which the pages that fill at their paint are filled.
         app.RunPostedCalls();
