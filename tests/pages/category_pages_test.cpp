@@ -166,7 +166,9 @@ TEST_F(CategoryPagesTest, EveryMoneyFieldTakesOrRefusesEachEntryAndKeepsTheText)
                 EXPECT_EQ(run.Messages.Pending(), 0u);
                 EXPECT_EQ(page.Visible(), !entry.accepted);
                 EXPECT_EQ(row.Edit->Text(), entry.typed);
-                if (entry.accepted) EXPECT_EQ(*std::get<rtl::Money*>(row.Value), *entry.accepted);
+                if (entry.accepted) {
+                    EXPECT_EQ(*std::get<rtl::Money*>(row.Value), *entry.accepted);
+                }
             }
         }
     }
