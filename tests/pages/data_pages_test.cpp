@@ -64,6 +64,8 @@ TEST(DataPages, AFillThenAReadChangesNoPlanValueAndShowsNoBox) {
         for (DataPage* page : DataPages(planner)) {
             SCOPED_TRACE(std::string(sample) + " on page " + std::to_string(page->Number()));
             Open(planner, *page);
+            // The plan as the fill leaves it: the education and special events pages raise past
+            // years to the calendar year there, in the plan itself (their own tests cover it).
             const plan::Plan before = planner.Plan;
             EXPECT_TRUE(Accepts(*page));
             EXPECT_EQ(planner.Plan, before);
