@@ -2,6 +2,7 @@
 // every money field against bad entries, and where each page departs from the pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -401,6 +402,34 @@ TEST_F(CategoryPagesTest, AboutAndBackKeepsUnreadTextOnEveryPageAndRewritesTheEd
         page.UserClose();
         first.UserType("0");
         page.UserClose();
+    }
+}
+
+TEST_F(CategoryPagesTest, TheTabKeyRunsThroughTheEntriesInEachPagesOrder) {
+    auto numbered = [](int from, int to) {
+        std::vector<std::string> names;
+        for (int n = from; n <= to; ++n) names.push_back("Edit" + std::to_string(n));
+        return names;
+    };
+    std::vector<std::string> events = {"Edit13", "Edit14", "Edit16", "Edit17", "Edit19",
+                                       "Edit20", "Edit22", "Edit23", "Edit25", "Edit26"};
+    for (const std::string& name : numbered(1, 5)) events.push_back(name);
+    const std::vector<std::string> expected[] = {
+        numbered(1, 5), numbered(1, 12), numbered(1, 8),  numbered(1, 7),
+        numbered(1, 8), numbered(1, 7),  numbered(1, 15), events,
+    };
+    for (int number = HomePageNumber; number <= OtherPageNumber; ++number) {
+        Page& page = Open(number);
+        SCOPED_TRACE(page.Name());
+        std::vector<const ui::Control*> stops;
+        for (const auto& control : page.Controls())
+            if (control->TabStop()) stops.push_back(control.get());
+        std::sort(stops.begin(), stops.end(), [](const ui::Control* a, const ui::Control* b) {
+            return a->TabOrder() < b->TabOrder();
+        });
+        std::vector<std::string> names;
+        for (const ui::Control* stop : stops) names.push_back(stop->Name());
+        EXPECT_EQ(names, expected[number - HomePageNumber]);
     }
 }
 
