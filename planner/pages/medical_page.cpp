@@ -1,6 +1,7 @@
 // The medical expenses page: its rows, the second person's block and instructions.
 #include "planner/pages/medical_page.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "planner/engine/totals.hpp"

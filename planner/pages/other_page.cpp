@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "planner/engine/totals.hpp"
@@ -69,10 +70,10 @@ constexpr int EditHeight = 21;
 constexpr int FirstEventTop = 26;
 constexpr int FirstExpenseTop = 172;
 constexpr int RowPitch = 24;
-// The tab order runs through the events' years and costs, then the annual amounts; the titles
-// are no tab stops.
-constexpr int FirstExpenseTab = 2 * static_cast<int>(std::size(Events));
-constexpr int FirstTitleTab = FirstExpenseTab + static_cast<int>(std::size(Expenses));
+// The tab order runs through the events' years and costs, then the annual amounts; the titles,
+// no tab stops, come after them.
+constexpr int FirstTitleTab = static_cast<int>(2 * std::size(Events) + std::size(Expenses));
+constexpr int MemoTab = FirstTitleTab + static_cast<int>(std::size(Events) + std::size(Expenses));
 
 // A title looks like a label, in the page's colour, and can be typed over.
 ui::Edit& AddTitle(Page& page, const char* name, int top, int width, int tabOrder) {
@@ -155,8 +156,7 @@ Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
     for (const auto* part : {&years, &costs, &titles})
         rows.insert(rows.end(), part->begin(), part->end());
     BindRows(std::move(rows));
-    SetInstructions(AddInstructionMemo(*this, 17, 334, 465, 171, FirstTitleTab + 10),
-                    InstructionText());
+    SetInstructions(AddInstructionMemo(*this, 17, 334, 465, 171, MemoTab), InstructionText());
 }
 
 void Tf16other::FillPage() {
