@@ -119,8 +119,10 @@ TEST_F(CategoryPagesTest, MenusLeadBackToTheSummaryOrToAbout) {
             update ? std::vector<std::string>{"&Update", "&Return", "&Window"}
                    : std::vector<std::string>{"&Return", "&Window"};
         EXPECT_EQ(bar, expected);
+        planner.State.PreviousPage = 0;
         page.UserClose();
         EXPECT_EQ(Showing(), &planner.f4expense()) << "the close box";
+        EXPECT_EQ(planner.State.PreviousPage, 0);
         planner.f4expense().LeaveTo(number);
         Choose(page, "About1");
         EXPECT_EQ(planner.State.PreviousPage, number);
