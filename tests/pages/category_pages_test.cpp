@@ -103,7 +103,9 @@ TEST_F(CategoryPagesTest, UpdateShowsTheNewTotalAndReturnLeavesForTheSummaryWith
         Return(page);
         EXPECT_EQ(Showing(), &planner.f4expense());
         EXPECT_EQ(planner.State.PreviousPage, 0) << "the return stores no page";
-        run.Recalculate();
+        // The summary's amounts stand in page order: Edit1 for the home page, Edit8 for page 16.
+        EXPECT_EQ(EditOf(planner.f4expense(), "Edit" + std::to_string(c.page - 8)).Text(),
+                  plan::FormatDollars(total));
         EXPECT_EQ(p.*c.category, total);
     }
 }
