@@ -50,10 +50,7 @@ class CategoryPagesTest : public testing::Test {
         Choose(page, page.Number() == HomePageNumber ? "Return1" : "Summary1");
     }
     void ExpectError(Page& page, const std::string& text) {
-        run.Messages.Expect({.Kind = ui::MessageKind::Error,
-                             .Text = text,
-                             .Buttons = ui::MessageButton::OK,
-                             .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+        run.ExpectPageBox(page, ui::MessageKind::Error, text);
     }
 
     HeadlessPlanner run;

@@ -94,10 +94,7 @@ TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
                 page->Hide();
                 continue;
             }
-            run.Messages.Expect({.Kind = ui::MessageKind::Error,
-                                 .Text = "Data entry error please correct.",
-                                 .Buttons = ui::MessageButton::OK,
-                                 .Position = ui::Point{page->Left() + 30, page->Top() + 90}});
+            run.ExpectPageBox(*page, ui::MessageKind::Error, "Data entry error please correct.");
             row.Edit->UserType(bad);
             page->UserClose();
             EXPECT_TRUE(page->Visible());

@@ -50,10 +50,7 @@ class HomeStatusPageTest : public testing::Test {
         return !page.Visible();
     }
     void ExpectError() {
-        run.Messages.Expect({.Kind = ui::MessageKind::Error,
-                             .Text = "Data entry error please correct.",
-                             .Buttons = ui::MessageButton::OK,
-                             .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+        run.ExpectPageBox(page, ui::MessageKind::Error, "Data entry error please correct.");
     }
 
     HeadlessPlanner run;

@@ -31,10 +31,7 @@ class PersonPageTest : public testing::Test {
         return !page.Visible();
     }
     void ExpectError(const std::string& text) {
-        run.Messages.Expect({.Kind = ui::MessageKind::Error,
-                             .Text = text,
-                             .Buttons = ui::MessageButton::OK,
-                             .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+        run.ExpectPageBox(page, ui::MessageKind::Error, text);
     }
 
     HeadlessPlanner run;

@@ -37,11 +37,7 @@ class SetupPagesTest : public testing::Test {
     }
     void ExpectBox(Page& page, ui::MessageKind kind, const std::string& text,
                    ui::MessageButton answer = ui::MessageButton::OK) {
-        run.Messages.Expect({.Kind = kind,
-                             .Text = text,
-                             .Answer = answer,
-                             .Buttons = std::nullopt,
-                             .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+        run.ExpectPageBox(page, kind, text, answer);
     }
 
     HeadlessPlanner run;

@@ -134,10 +134,7 @@ TEST_F(TaxPageTest, TheReadTakesThePayrollTaxesFromTheSalariesAndRefusesWhatItCa
     page.Edit6.UserType("(200)");
     p.Salary2 = 30000;
     p.EmploymentAge2 = p.Age2;
-    run.Messages.Expect({.Kind = ui::MessageKind::Error,
-                         .Text = "Data entry error please correct.",
-                         .Buttons = ui::MessageButton::OK,
-                         .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+    run.ExpectPageBox(page, ui::MessageKind::Error, "Data entry error please correct.");
     page.Find<ui::MenuItem>("Update1")->UserClick();
     EXPECT_TRUE(page.Visible());
     EXPECT_EQ(p.StateTax1, 1500);

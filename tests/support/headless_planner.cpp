@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "planner/plan/plan_file.hpp"
 
 namespace test_support {
@@ -43,5 +45,16 @@ bool HeadlessPlanner::LoadPlan(const std::string& path) {
 }
 
 void HeadlessPlanner::Recalculate() { planner_->Recalculate(); }
+
+void HeadlessPlanner::ExpectPageBox(const ui::Form& page, ui::MessageKind kind, std::string text,
+                                    ui::MessageButton answer) {
+    std::optional<ui::MessageButtons> buttons;
+    if (answer == ui::MessageButton::OK) buttons = ui::MessageButton::OK;
+    Messages.Expect({.Kind = kind,
+                     .Text = std::move(text),
+                     .Answer = answer,
+                     .Buttons = buttons,
+                     .Position = ui::Point{page.Left() + 30, page.Top() + 90}});
+}
 
 }  // namespace test_support

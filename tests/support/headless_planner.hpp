@@ -45,6 +45,10 @@ class HeadlessPlanner {
     bool LoadPlan(const std::string& path);
     void Recalculate();
     const plan::Forecast& Forecast() const { return planner_->Forecast; }
+    // Expects the next box at the page's Left + 30, Top + 90, where every page puts its boxes;
+    // answered with OK it must offer OK alone, any other answer must be among its buttons.
+    void ExpectPageBox(const ui::Form& page, ui::MessageKind kind, std::string text,
+                       ui::MessageButton answer = ui::MessageButton::OK);
     // Every box shown so far, scripted or not.
     const std::vector<ui::MessageRequest>& Shown() const { return Messages.Shown(); }
 
