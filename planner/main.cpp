@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     // The backend has taken Qt's own options out of argv: what is left is the program's.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     pages::Planner planner({app, backend.Screen(), backend.Help(), backend.Shell(), bitmaps,
-                            backend.Printer(), os::ProgramFileName(), std::move(arguments)});
+                            backend.Printer(), backend.Clipboard(), os::ProgramFileName(),
+                            std::move(arguments)});
     app.ShowMainForm();
     return backend.Exec();
 }

@@ -12,6 +12,7 @@
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/shell.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/clipboard.hpp"
 #include "tests/support/test_machine.hpp"
 
 #ifdef KESTROVA_BENCH_QT
@@ -36,13 +37,14 @@ struct Program {
     os::RecordingShell shell;
     BenchBitmaps bitmaps;
     gfx::RecordingPrinter printer;
+    ui::RecordingClipboard clipboard;
     std::unique_ptr<pages::Planner> planner;
 
     Program() {
         std::filesystem::create_directories(machine.ProgramFolder());
         std::filesystem::copy_file(KESTROVA_SAMPLE_PLAN, machine.ProgramFolder() + "Double.plan");
         planner = std::make_unique<pages::Planner>(pages::PlannerServices{
-            app, screen, help, shell, bitmaps, printer, machine.ProgramFile(), {}});
+            app, screen, help, shell, bitmaps, printer, clipboard, machine.ProgramFile(), {}});
         app.ShowMainForm();
         planner->f1graph().UserResize(1920, 1080 - 40);
     }

@@ -1,12 +1,11 @@
-// The graph page's plan-file commands: the save question and dialog, New, Open, Save, printing,
-// the bitmap, Exit.
+// The graph page's file commands: the save question and dialog both views use, printing, the
+// bitmap.
 #include <memory>
 #include <optional>
 
 #include "planner/pages/graph_page.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/plan/caption_rule.hpp"
-#include "planner/plan/default_plan.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "planner/views/print_graph.hpp"
 #include "platform/os/files.hpp"
@@ -18,15 +17,6 @@ namespace {
 
 // The name a plan has until the user saves it under a name of its own.
 constexpr const char* UnnamedPlan = "JohnSmith.plan";
-
-ui::FileDialogOptions PlanDialog(std::string title, const Planner& planner) {
-    return {.Title = std::move(title),
-            .Filter = "Plan Files|*.plan",
-            .DefaultExt = "plan",
-            .InitialDir = planner.State.ProgramFolder,
-            .FileName = std::string(plan::PlanBaseName(planner.Plan.PlanFileName)),
-            .OverwritePrompt = false};
-}
 
 }  // namespace
 
@@ -51,47 +41,13 @@ bool Tf1graph::SaveFirst() {
 }
 
 bool Tf1graph::SaveCurrent() {
-    ui::FileDialogOptions options = PlanDialog("Save Plan File", Owner());
+    ui::FileDialogOptions options = PlanFileDialog("Save Plan File", Owner());
     options.OverwritePrompt = true;
     const std::optional<std::string> path = App().ExecuteSaveDialog(options);
     if (!path) return false;
     // The plan takes the file's name only once the file is written.
     plan::SavePlan(Owner().Plan, *path);
     return true;
-}
-
-void Tf1graph::New1Click() {
-    if (!SaveFirst()) return;
-    Planner& owner = Owner();
-    plan::DefaultPlan(owner.Plan, owner.Working, owner.HomeEditSlots);
-    RefreshDollarCaption();
-    owner.SaveSettings(Top(), Left());
-    if (owner.State.PreviousPage == PlanPageNumber) RecalculateInShownMode();
-    CheckAllSeries();
-    RefreshGraphPage();
-}
-
-void Tf1graph::Open1Click() {
-    if (!SaveFirst()) return;
-    Planner& owner = Owner();
-    const std::optional<std::string> path =
-        App().ExecuteOpenDialog(PlanDialog("Open Plan File", owner));
-    if (!path) return;
-    // A file that fails to load leaves the plan as it was, its name included; a name that
-    // does not exist yet keeps the plan's values under the new name.
-    if (!plan::LoadPlan(owner.Plan, owner.Working, owner.HomeEditSlots, *path)) {
-        owner.Plan.PlanFileName = os::NamePart(*path);
-    }
-    if (owner.State.PreviousPage == PlanPageNumber) RecalculateInShownMode();
-    CheckAllSeries();
-    RefreshGraphPage();
-    owner.SaveSettings(Top(), Left());
-}
-
-void Tf1graph::Save1Click() {
-    if (!SaveCurrent()) return;
-    RefreshGraphPage();
-    Owner().SaveSettings(Top(), Left());
 }
 
 void Tf1graph::PrintGraph1Click() {
@@ -115,11 +71,6 @@ void Tf1graph::SaveBitmap1Click() {
     // A read-only file becomes writable; the bitmap then replaces it whole or not at all.
     os::ClearFileAttributes(*path);
     copy->SaveToFile(*path);
-}
-
-void Tf1graph::Exit1Click() {
-    if (!SaveFirst()) return;
-    Owner().ExitProgram(Top(), Left());
 }
 
 }  // namespace pages

@@ -1,8 +1,6 @@
-// The graph page: its controls and menus, sizing, activation, drawing and the dollar mode.
+// The graph page: its controls and menus, sizing, activation and drawing.
 #include "planner/pages/graph_page.hpp"
 
-#include "planner/engine/dollar_mode.hpp"
-#include "planner/pages/plan_page.hpp"
 #include "planner/pages/planner.hpp"
 #include "planner/pages/setup_menu.hpp"
 #include "platform/os/screen_metrics.hpp"
@@ -13,8 +11,6 @@ namespace {
 
 constexpr int DesignWidth = 508;
 constexpr int DesignHeight = 572;
-
-constexpr const char* InflationAdjustedCaption = "&Dollars(Inflation Adjusted)";
 
 ui::Image& AddImage(ui::Form& form) {
     auto& image = form.Add<ui::Image>("Image1");
@@ -34,7 +30,7 @@ ui::CheckBox& AddSeriesBox(ui::Form& form, const char* name, int left, int top, 
 }  // namespace
 
 Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
-    : Page(init, planner, InfoOfPage(GraphPageNumber)),
+    : ResultPage(init, planner, InfoOfPage(GraphPageNumber)),
       Image1(AddImage(*this)),
       CheckBox3(AddSeriesBox(*this, "CheckBox3", 24, 426, 0)),
       CheckBox4(AddSeriesBox(*this, "CheckBox4", 24, 443, 1)),
@@ -69,31 +65,15 @@ ui::MenuItem& Tf1graph::AddMenus() {
     AddSetupMenu(*this);
     AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);
     AddWindowMenu();
-
-    ui::MenuItem& dollars = MainMenu1.Add("DollarsInflationAdjusted1", InflationAdjustedCaption);
-    dollars.SetChecked(true);
-    dollars.OnClick = [this] { DollarsInflationAdjusted1Click(); };
-    return dollars;
+    return AddDollarsItem("DollarsInflationAdjusted1");
 }
 
 void Tf1graph::FormCreate() { Owner().StartUp(); }
 
-void Tf1graph::FormActivate() {
-    // The assumptions page may have changed the calendar year the caption names.
-    RefreshDollarCaption();
-    Page::FormActivate();
-}
-
 void Tf1graph::RefreshGraphPage() {
     ApplyCaption();
-    // From the plan table page the forecast is already computed and in the mode shown.
-    if (Owner().State.PreviousPage != PlanPageNumber) RecalculateInShownMode();
+    RecalculateUnlessFromOtherView();
     DrawGraph();
-}
-
-void Tf1graph::RecalculateInShownMode() {
-    Owner().Recalculate();
-    if (!InflationAdjusted()) engine::DeflateForecast(Owner().Plan, Owner().Forecast);
 }
 
 views::GraphInputs Tf1graph::Inputs() const {
@@ -133,40 +113,6 @@ void Tf1graph::CheckAllSeries() {
     checkingAll_ = true;
     for (ui::CheckBox* box : SeriesBoxes()) box->SetChecked(true);
     checkingAll_ = false;
-}
-
-std::string Tf1graph::CurrentYearCaption() const {
-    return "&Dollars(Current " + std::to_string(Owner().Plan.CalendarYear) + ")";
-}
-
-void Tf1graph::RefreshDollarCaption() {
-    if (!InflationAdjusted()) DollarsInflationAdjusted1.SetCaption(CurrentYearCaption());
-}
-
-void Tf1graph::SetDollarItems(bool inflationAdjusted) {
-    const std::string caption = inflationAdjusted ? InflationAdjustedCaption : CurrentYearCaption();
-    DollarsInflationAdjusted1.SetChecked(inflationAdjusted);
-    DollarsInflationAdjusted1.SetCaption(caption);
-    // The plan table page's own Dollars item, once it has one, shows the same mode.
-    if (auto* planItem = Owner().f2plan().Find<ui::MenuItem>("Curr1")) {
-        planItem->SetChecked(inflationAdjusted);
-        planItem->SetCaption(caption);
-    }
-}
-
-void Tf1graph::SwitchDollarMode() {
-    if (InflationAdjusted()) {
-        SetDollarItems(false);
-        engine::DeflateForecast(Owner().Plan, Owner().Forecast);
-    } else {
-        SetDollarItems(true);
-        engine::InflateForecast(Owner().Plan, Owner().Forecast);
-    }
-}
-
-void Tf1graph::DollarsInflationAdjusted1Click() {
-    SwitchDollarMode();
-    DrawGraph();
 }
 
 void Tf1graph::FormCanResize(int& newWidth, int& newHeight, bool& resize) {

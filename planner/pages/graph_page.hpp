@@ -3,9 +3,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
-#include "planner/pages/page.hpp"
+#include "planner/pages/result_page.hpp"
 #include "planner/views/draw_graph.hpp"
 #include "planner/views/graph_state.hpp"
 #include "platform/ui/buttons.hpp"
@@ -13,7 +12,7 @@
 
 namespace pages {
 
-class Tf1graph : public Page {
+class Tf1graph : public ResultPage {
   public:
     Tf1graph(const ui::FormInit& init, Planner& planner);
 
@@ -23,32 +22,22 @@ class Tf1graph : public Page {
     bool SaveFirst();
     // The save dialog of both result pages: true when a plan file was written.
     bool SaveCurrent();
+    void Refresh() override { RefreshGraphPage(); }
     // Caption, forecast (unless it comes from the plan table page) and drawing.
     void RefreshGraphPage();
     // The graph of the forecast as it stands, shown in Image1.
     void DrawGraph();
-    // A fresh forecast, converted once when current-year dollars are shown.
-    void RecalculateInShownMode();
-
-    // The dollar mode, which both result pages show: the check mark of the Dollars items.
-    bool InflationAdjusted() const { return DollarsInflationAdjusted1.Checked(); }
-    // Switches the mode on both pages' Dollars items and converts the forecast in place;
-    // the page that asked then shows it again.
-    void SwitchDollarMode();
-    // "&Dollars(Current 2024)" for the plan's calendar year.
-    std::string CurrentYearCaption() const;
+    // New and Open show every series.
+    void CheckAllSeries();
+    // The drawing state the printouts share with the graph.
+    views::GraphState& Drawing() { return graph_; }
 
     // Before every change of size: the stored width at start-up, the smallest size, the
     // small-screen height, and the series check boxes kept at the bottom edge.
     void FormCanResize(int& newWidth, int& newHeight, bool& resize);
 
-    void New1Click();
-    void Open1Click();
-    void Save1Click();
     void PrintGraph1Click();
     void SaveBitmap1Click();
-    void Exit1Click();
-    void DollarsInflationAdjusted1Click();
     void CheckBox3Click();
 
     ui::Image& Image1;
@@ -63,9 +52,8 @@ class Tf1graph : public Page {
     ui::MenuItem& DollarsInflationAdjusted1;
 
   protected:
-    void FillPage() override { RefreshGraphPage(); }
+    void ShowForecast() override { DrawGraph(); }
     void FormCreate() override;
-    void FormActivate() override;
     void FormCloseQuery(bool& canClose) override;
     void FormClose() override;
 
@@ -74,10 +62,7 @@ class Tf1graph : public Page {
     ui::MenuItem& AddMenus();
     // The check box of series s is element s - 1.
     std::array<ui::CheckBox*, 8> SeriesBoxes() const;
-    void CheckAllSeries();
     views::GraphInputs Inputs() const;
-    void RefreshDollarCaption();
-    void SetDollarItems(bool inflationAdjusted);
 
     views::GraphState graph_;
     // While New and Open switch every series on, the graph is drawn once afterwards.

@@ -25,6 +25,7 @@ class Shell;
 
 namespace ui {
 class Application;
+class Clipboard;
 }  // namespace ui
 
 namespace pages {
@@ -57,6 +58,7 @@ struct PlannerServices {
     os::Shell& Shell;
     gfx::BitmapFactory& Bitmaps;         // the graph's off-screen pictures
     gfx::Printer& Printer;               // the one the print dialog set up
+    ui::Clipboard& Clipboard;            // where the plan table's cells are copied
     std::string ProgramFile;             // the program file's own path
     std::vector<std::string> Arguments;  // the command line without the program's name
 };
@@ -83,6 +85,7 @@ class Planner {
     os::Shell& Shell() const { return services_.Shell; }
     gfx::BitmapFactory& Bitmaps() const { return services_.Bitmaps; }
     gfx::Printer& Printer() const { return services_.Printer; }
+    ui::Clipboard& Clipboard() const { return services_.Clipboard; }
     const std::string& ProgramFile() const { return services_.ProgramFile; }
     const std::vector<std::string>& Arguments() const { return services_.Arguments; }
 

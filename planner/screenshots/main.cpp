@@ -58,8 +58,15 @@ int main(int argc, char** argv) {
     os::RecordingHelpViewer help;
     os::RecordingShell shell;
     qtui::QtBitmapFactory bitmaps;
-    pages::Planner planner(
-        {app, backend.Screen(), help, shell, bitmaps, backend.Printer(), programFile, {}});
+    pages::Planner planner({app,
+                            backend.Screen(),
+                            help,
+                            shell,
+                            bitmaps,
+                            backend.Printer(),
+                            backend.Clipboard(),
+                            programFile,
+                            {}});
     app.ShowMainForm();
 
     bool written = true;

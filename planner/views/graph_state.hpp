@@ -35,6 +35,7 @@ struct GraphState {
     rtl::Integer PrintPageWidth = 0;
     rtl::Integer PrintPageHeight = 0;      // fifteen sixteenths of the page height
     gfx::Canvas* PrinterCanvas = nullptr;  // the page of the running printout
+    bool TwoPagePlan = false;              // the printed plan gives each section two pages
 };
 
 }  // namespace views

@@ -7,6 +7,7 @@
 #include "planner/views/graph_helpers.hpp"
 #include "planner/views/graph_texts.hpp"
 #include "planner/views/plot_frame.hpp"
+#include "planner/views/print_job.hpp"
 
 namespace views {
 
@@ -72,25 +73,7 @@ void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) 
 }  // namespace
 
 void PrintGraph(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
-    state.ToPrinter = true;
-    printer.BeginDoc();
-    try {
-        state.PrinterCanvas = &printer.Canvas();
-        state.PrintPageWidth = printer.PageWidth();
-        state.PrintPageHeight = static_cast<rtl::Integer>(printer.PageHeight() * 15LL / 16);
-        PrintPage(state, in, printer);
-        state.PrinterCanvas = nullptr;
-        printer.EndDoc();
-    } catch (...) {
-        // End the broken job so that the next printout can start; the first fault is the one
-        // reported.
-        state.PrinterCanvas = nullptr;
-        try {
-            if (printer.Printing()) printer.EndDoc();
-        } catch (...) {
-        }
-        throw;
-    }
+    PrintOnePage(state, printer, [&] { PrintPage(state, in, printer); });
 }
 
 }  // namespace views

@@ -11,6 +11,7 @@
 #include "platform/qt/help_window.hpp"
 #include "platform/qt/message_boxes.hpp"
 #include "platform/qt/model_binder.hpp"
+#include "platform/qt/qt_clipboard.hpp"
 #include "platform/qt/screen_metrics.hpp"
 
 namespace qtui {
@@ -20,6 +21,7 @@ Backend::Backend(int& argc, char** argv)
       screen_(std::make_unique<QtScreenMetrics>()),
       help_(std::make_unique<QtHelpViewer>()),
       shell_(std::make_unique<DesktopShell>()),
+      clipboard_(std::make_unique<QtClipboard>()),
       messages_(std::make_unique<QtMessageService>()),
       dialogs_(std::make_unique<QtDialogService>()) {
     // Only the model ends the program.
@@ -55,6 +57,7 @@ void Backend::AddControlKind(BindingFactory factory) { factories_.push_back(std:
 os::ScreenMetrics& Backend::Screen() { return *screen_; }
 os::HelpViewer& Backend::Help() { return *help_; }
 os::Shell& Backend::Shell() { return *shell_; }
+ui::Clipboard& Backend::Clipboard() { return *clipboard_; }
 gfx::Printer& Backend::Printer() { return dialogs_->Printer(); }
 
 int Backend::Exec() {

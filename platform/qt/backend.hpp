@@ -11,6 +11,7 @@
 #include "platform/os/shell.hpp"
 #include "platform/qt/control_binding.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/clipboard.hpp"
 
 class QApplication;
 class QWidget;
@@ -21,6 +22,7 @@ class DesktopShell;
 class ModelBinder;
 class QtDialogService;
 class QtHelpViewer;
+class QtClipboard;
 class QtMessageService;
 class QtScreenMetrics;
 
@@ -45,6 +47,7 @@ class Backend {
     os::ScreenMetrics& Screen();  // from the primary QScreen (size, menu bar height)
     os::HelpViewer& Help();       // our help window
     os::Shell& Shell();           // "open" through QDesktopServices, never a command line
+    ui::Clipboard& Clipboard();   // the desktop's clipboard, as plain text
     // The printer the print dialog sets up and the program prints on, made when first used.
     gfx::Printer& Printer();
 
@@ -61,6 +64,7 @@ class Backend {
     std::unique_ptr<QtScreenMetrics> screen_;
     std::unique_ptr<QtHelpViewer> help_;
     std::unique_ptr<DesktopShell> shell_;
+    std::unique_ptr<QtClipboard> clipboard_;
     std::unique_ptr<QtMessageService> messages_;
     std::unique_ptr<QtDialogService> dialogs_;
     std::vector<BindingFactory> factories_;

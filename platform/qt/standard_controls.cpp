@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/string_grid_binding.hpp"
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
 #include "platform/ui/label.hpp"
@@ -297,15 +300,6 @@ class PanelBinding : public TypedBinding<ui::Panel, PanelFrame> {
     }
 };
 
-class PlainBinding : public ControlBinding {
-  public:
-    PlainBinding(ui::Control& control, QWidget& parent)
-        : ControlBinding(control, *new QWidget(&parent)) {}
-
-  protected:
-    bool UpdateOwn(ui::Property) override { return false; }
-};
-
 template <class Binding, class Model>
 std::unique_ptr<ControlBinding> BindAs(ui::Control& control, QWidget& parent) {
     if (auto* model = dynamic_cast<Model*>(&control))
@@ -317,14 +311,17 @@ std::unique_ptr<ControlBinding> BindAs(ui::Control& control, QWidget& parent) {
 
 std::unique_ptr<ControlBinding> MakeStandardBinding(ui::Control& control, QWidget& parent) {
     using Maker = std::unique_ptr<ControlBinding> (*)(ui::Control&, QWidget&);
-    for (Maker make : {&BindAs<EditBinding, ui::Edit>, &BindAs<MemoBinding, ui::Memo>,
-                       &BindAs<LabelBinding, ui::Label>, &BindAs<ButtonBinding, ui::Button>,
-                       &BindAs<CheckBinding<ui::CheckBox, QCheckBox>, ui::CheckBox>,
-                       &BindAs<RadioBinding, ui::RadioButton>,
-                       &BindAs<GroupBoxBinding, ui::GroupBox>, &BindAs<PanelBinding, ui::Panel>}) {
+    for (Maker make :
+         {&BindAs<EditBinding, ui::Edit>, &BindAs<MemoBinding, ui::Memo>,
+          &BindAs<LabelBinding, ui::Label>, &BindAs<ButtonBinding, ui::Button>,
+          &BindAs<CheckBinding<ui::CheckBox, QCheckBox>, ui::CheckBox>,
+          &BindAs<RadioBinding, ui::RadioButton>, &BindAs<GroupBoxBinding, ui::GroupBox>,
+          &BindAs<PanelBinding, ui::Panel>, &BindStringGrid}) {
         if (auto binding = make(control, parent)) return binding;
     }
-    return std::make_unique<PlainBinding>(control, parent);
+    // A blank stand-in would hide the fault until a user met the empty window.
+    throw std::logic_error("no widget for the control " + control.Name() + " of kind " +
+                           typeid(control).name());
 }
 
 }  // namespace qtui

@@ -7,8 +7,7 @@
 
 namespace qtui {
 
-// The widget for one of the model's kinds; a kind it does not know gets a plain widget that
-// keeps the control's place, colour and visibility.
+// The widget for one of the model's kinds; std::logic_error for a kind it does not know.
 std::unique_ptr<ControlBinding> MakeStandardBinding(ui::Control& control, QWidget& parent);
 
 }  // namespace qtui

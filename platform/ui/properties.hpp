@@ -30,10 +30,12 @@ enum class Property {
     Position,
     HelpContext,
     HelpFile,
-    Menu,     // a form's menu was assigned
-    Active,   // a form became, or stopped being, the active form
-    Focus,    // a form's focused control changed
-    Content,  // what a control of another module shows changed (a picture, a grid's cells)
+    Menu,        // a form's menu was assigned
+    Active,      // a form became, or stopped being, the active form
+    Focus,       // a form's focused control changed
+    Content,     // what a control of another module shows changed (a picture, a grid's cells)
+    GridLayout,  // a grid's column and row counts, column widths and row height
+    Selection,   // a grid's current cell and selected range
 };
 
 struct Point {

@@ -66,12 +66,14 @@ TEST_F(PdfPrinter, EveryJobWritesAFileOfItsOwn) {
     EXPECT_EQ(Files(), 5);
 }
 
+// A PDF page has an office printer's 300 pixels per inch, for which the printouts' thin lines
+// are made.
 TEST_F(PdfPrinter, ThePageIsMeasuredInPrinterPixels) {
+    printer_.BeginDoc();
     const int dpi = printer_.Device().resolution();
-    EXPECT_GE(dpi, 300);
+    EXPECT_EQ(dpi, 300);
     EXPECT_GT(printer_.PageWidth(), 7 * dpi);  // a letter or A4 page less its margins
     EXPECT_GT(printer_.PageHeight(), printer_.PageWidth());
-    printer_.BeginDoc();
     gfx::Canvas& canvas = printer_.Canvas();
     EXPECT_EQ(canvas.PixelsPerInch(), dpi);
     canvas.Font.Size = 12;

@@ -35,8 +35,9 @@ HeadlessPlanner::HeadlessPlanner()
 HeadlessPlanner::~HeadlessPlanner() = default;
 
 void HeadlessPlanner::Start() {
-    planner_ = std::make_unique<pages::Planner>(pages::PlannerServices{
-        App, Screen, Help, Shell, Bitmaps, Printer, machine_.ProgramFile(), options_.Arguments});
+    planner_ = std::make_unique<pages::Planner>(
+        pages::PlannerServices{App, Screen, Help, Shell, Bitmaps, Printer, Clipboard,
+                               machine_.ProgramFile(), options_.Arguments});
     App.ShowMainForm();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/shell.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/clipboard.hpp"
 #include "platform/ui/scripted_services.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -60,6 +61,7 @@ class HeadlessPlanner {
     os::RecordingShell Shell;
     gfx::RecordingBitmapFactory Bitmaps;
     gfx::RecordingPrinter Printer;
+    ui::RecordingClipboard Clipboard;
 
   private:
     std::unique_ptr<TestMachine> ownMachine_;

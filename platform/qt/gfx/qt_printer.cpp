@@ -8,6 +8,14 @@
 
 namespace qtui {
 
+namespace {
+
+// A PDF page is laid out at a common office printer's resolution: the printouts' lines are one
+// printer pixel wide, doubled 3 pixels apart, which at Qt's 1200 come out as faint hairlines.
+constexpr int PdfPixelsPerInch = 300;
+
+}  // namespace
+
 QString NumberedFileName(const QString& chosen, int job) {
     if (job <= 1) return chosen;
     const QString number = "-" + QString::number(job);
@@ -41,6 +49,7 @@ void QtPrinter::BeginDoc() {
         if (printer_.outputFileName().isEmpty()) throw gfx::EPrinter(gfx::kNoDefaultPrinter);
         const QString file = NextFileName();
         printer_.setOutputFileName(file);
+        printer_.setResolution(PdfPixelsPerInch);
         if (!painter_.begin(&printer_)) {
             throw gfx::EPrinter("Cannot create file \"" + file.toStdString() + "\"");
         }
