@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
         // The message loop's turn, in which the pages that fill at their paint are filled.
         app.RunPostedCalls();
         current = &planner.PageWindow(page);
+        // The table shows a selection beside its fixed row and column.
+        if (page == pages::PlanPageNumber) planner.f2plan().sgrid.SetSelection({2, 3, 4, 6});
         if (page != pages::HomeStatusPageNumber) shoot(*current, PageFileNames[page - 1]);
     }
     // The home status page once in each status's layout.

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QTableView>
+#include <array>
 
 #include "platform/qt/conversions.hpp"
 #include "platform/ui/string_grid.hpp"
@@ -124,6 +125,7 @@ class GridView : public QTableView {
         setTextElideMode(Qt::ElideNone);
     }
 
+    std::array<QWidget*, 3> FixedParts() const { return {&corner_, &top_, &left_}; }
     FixedCells& Top() const { return top_; }
     FixedCells& LeftColumn() const { return left_; }
     void RepaintCells() {
@@ -170,13 +172,16 @@ class StringGridBinding : public ControlBinding {
 
     void UpdateLook() override {
         ApplyLook(QPalette::Base, QPalette::Text, false);
-        ApplyColors(view_, QPalette::Button, grid_.FixedColor(), QPalette::ButtonText,
-                    grid_.Font().Color);
-        // The selection looks the same whether or not the window is the active one.
+        // Selected cells are white on the highlight, whether or not the window is active.
         QPalette palette = view_.palette();
-        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
         view_.setPalette(palette);
+        // The fixed cells only: the scroll bars keep the style's colours.
+        for (QWidget* fixed : view_.FixedParts())
+            ApplyColors(*fixed, QPalette::Button, grid_.FixedColor(), QPalette::ButtonText,
+                        grid_.Font().Color);
         view_.RepaintCells();
     }
 

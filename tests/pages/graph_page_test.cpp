@@ -51,14 +51,6 @@ std::string RememberedPlan() {
     return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
 }
 
-// The sample plan beside the program, which the first start loads: a household with money.
-void PlaceSamplePlan(const TestMachine& machine) {
-    namespace fs = std::filesystem;
-    fs::create_directories(machine.ProgramFolder());
-    fs::copy_file(fs::path(std::getenv("KESTROVA_DIST_DIR")) / "Double.plan",
-                  machine.ProgramFolder() + "Double.plan", fs::copy_options::overwrite_existing);
-}
-
 std::optional<plan::Plan> ReadBack(const std::string& path) {
     plan::Plan plan;
     plan::EngineWorking working;
@@ -130,7 +122,7 @@ TEST(GraphPageModesTest, RecomputeAndConvertExactlyWhereTheMoveAsks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.move);
         TestMachine machine;
-        PlaceSamplePlan(machine);
+        machine.PlaceSamplePlan();
         HeadlessPlanner program(machine);
         program.Start();
         Tf1graph& page = Graph(program);
@@ -286,7 +278,7 @@ TEST(SaveQuestionTest, CancelKeepsTheProgramRunning) {
 class GraphPageTest : public testing::Test {
   protected:
     GraphPageTest() : program(machine) {
-        PlaceSamplePlan(machine);
+        machine.PlaceSamplePlan();
         program.Start();
     }
     Tf1graph& page() { return Graph(program); }

@@ -45,6 +45,12 @@ std::string TestMachine::WritePlan(const std::string& folder, const std::string&
     return path;
 }
 
+void TestMachine::PlaceSamplePlan() const {
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(std::getenv("KESTROVA_DIST_DIR")) / "Double.plan",
+                  ProgramFolder() + "Double.plan", fs::copy_options::overwrite_existing);
+}
+
 plan::Plan MarkedPlan(const std::string& name1) {
     plan::Plan plan = plan::InitialPlan();
     plan.Name1 = name1;

@@ -33,6 +33,9 @@ class TestMachine {
     // returns the path.
     std::string WritePlan(const std::string& folder, const std::string& name,
                           plan::Plan plan) const;
+    // Copies the distribution's sample plan "Double.plan", a household with money, beside the
+    // program, where the first start loads it.
+    void PlaceSamplePlan() const;
 
   private:
     testing_support::TempFolder folder_;

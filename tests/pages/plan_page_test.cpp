@@ -1,0 +1,437 @@
+// The plan table page: the table's text, the clipboard, when the forecast is recomputed and
+// converted, the dollar mode shared with the graph page, sizing, the plan-file commands and
+// printing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "planner/engine/dollar_mode.hpp"
+#include "planner/pages/pages.hpp"
+#include "planner/plan/number_text.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "platform/os/registry.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using namespace pages;
+using test_support::HeadlessPlanner;
+using test_support::MarkedPlan;
+using test_support::TestMachine;
+
+const std::string SampleQuestion = "Do you first want to save [Double.plan]?";
+
+std::string Line(std::initializer_list<const char*> cells) {
+    std::string line;
+    for (const char* cell : cells) line += (line.empty() ? "" : "\t") + std::string(cell);
+    return line + "\r\n";
+}
+
+const std::string TitleLine =
+    Line({"Age1", "   Net Worth", "Tax Deferred", "Taxable Invest", "   Property", " Mortgage",
+          " Other Debt", "", "  Expenses", "Income Taxes", "Property Tax", "", "   Income",
+          " Salaries", " Pensions", "Social Security", "Invest Return", " Distribution"});
+
+ui::MenuItem& Item(Page& page, const char* name) {
+    ui::MenuItem* item = page.Find<ui::MenuItem>(name);
+    if (!item) throw std::logic_error(std::string("no menu item ") + name);
+    return *item;
+}
+
+// The sample plan started; the plan page reached from the graph page.
+class PlanPageTest : public testing::Test {
+  protected:
+    PlanPageTest() : program(machine) {
+        machine.PlaceSamplePlan();
+        program.Start();
+        graph().LeaveTo(PlanPageNumber);
+    }
+    Tf1graph& graph() { return program.Planner().f1graph(); }
+    Tf2plan& page() { return program.Planner().f2plan(); }
+    Planner& planner() { return program.Planner(); }
+
+    // Person 1 at age1 with a forecast of the fixture's own: in year r every shown field of
+    // table column c holds c * 1000 * 1.1^(r - 1), net worth negative, at 10 % inflation. The
+    // page shows it as it comes from the graph page, without recomputing.
+    void ShowFixture(int age1) {
+        planner().Plan.Age1 = age1;
+        planner().Plan.InflationRate = 10;
+        planner().Forecast = plan::Forecast{};
+        rtl::Int64 factor = 1000;
+        for (int r = 1; r <= 91 - age1 && r <= 3; ++r) {
+            plan::ForecastYear& y = planner().Forecast[r];
+            y.NetWorth = -1 * factor, y.TaxDeferred = 2 * factor, y.Taxable = 3 * factor;
+            y.Property = 4 * factor, y.Mortgage = 5 * factor, y.OtherDebt = 6 * factor;
+            y.Expenses = 8 * factor, y.IncomeTaxes = 9 * factor, y.PropertyTax = 10 * factor;
+            y.Income = 12 * factor, y.Salaries = 13 * factor, y.Pensions = 14 * factor;
+            y.SocialSecurity = 15 * factor, y.InvestReturn = 16 * factor;
+            y.Distribution = 17 * factor;
+            factor = factor * 11 / 10;
+        }
+        ShowAgainFromTheGraph();
+    }
+    void ShowAgainFromTheGraph() {
+        page().LeaveTo(GraphPageNumber);
+        graph().LeaveTo(PlanPageNumber);
+    }
+    std::string CopiedAll() {
+        Item(page(), "CopyAll1").UserClick();
+        return program.Clipboard.Held;
+    }
+
+    TestMachine machine;
+    HeadlessPlanner program;
+};
+
+const std::string Year1 = Line({"88", "(-$1,000)", "$2,000", "$3,000", "$4,000", "$5,000", "$6,000",
+                                "", "$8,000", "$9,000", "$10,000", "", "$12,000", "$13,000",
+                                "$14,000", "$15,000", "$16,000", "$17,000"});
+
+TEST_F(PlanPageTest, TheTableInBothDollarModesCopiedWhole) {
+    ShowFixture(88);
+    EXPECT_EQ(page().sgrid.RowCount(), 4);
+    const std::string inflated = TitleLine + Year1 +
+                                 Line({"89", "(-$1,100)", "$2,200", "$3,300", "$4,400", "$5,500",
+                                       "$6,600", "", "$8,800", "$9,900", "$11,000", "", "$13,200",
+                                       "$14,300", "$15,400", "$16,500", "$17,600", "$18,700"}) +
+                                 Line({"90", "(-$1,210)", "$2,420", "$3,630", "$4,840", "$6,050",
+                                       "$7,260", "", "$9,680", "$10,890", "$12,100", "", "$14,520",
+                                       "$15,730", "$16,940", "$18,150", "$19,360", "$20,570"});
+    EXPECT_EQ(CopiedAll(), inflated);
+
+    // Every year in the dollars of the first.
+    page().Curr1.UserClick();
+    std::string current = TitleLine + Year1;
+    for (const char* age : {"89", "90"}) current += age + Year1.substr(2);
+    EXPECT_EQ(CopiedAll(), current);
+    page().Curr1.UserClick();
+    EXPECT_EQ(CopiedAll(), inflated);
+}
+
+TEST_F(PlanPageTest, AYoungPersonOnesTableRunsToNinety) {
+    ShowFixture(30);
+    ASSERT_EQ(page().sgrid.RowCount(), 62);
+    const std::string all = CopiedAll();
+    EXPECT_EQ(all.substr(0, TitleLine.size() + Year1.size()), TitleLine + "30" + Year1.substr(2));
+    // A forecast that ended early, as a fault ends it, shows its later years as 0.
+    const std::string last = Line({"90", "$0", "$0", "$0", "$0", "$0", "$0", "", "$0", "$0", "$0",
+                                   "", "$0", "$0", "$0", "$0", "$0", "$0"});
+    EXPECT_EQ(all.substr(all.size() - last.size()), last);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = all.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_EQ(lines, 62u);
+}
+
+TEST_F(PlanPageTest, CopySelectionGivesTheSelectedCellsAndCollapsesTheSelection) {
+    struct Row {
+        const char* name;
+        ui::GridRect selection;  // none: the current cell as the page starts
+        std::string text;
+        ui::GridRect after;
+    };
+    const ui::GridRect start{1, 1, 1, 1};
+    const Row rows[] = {
+        {"no selection made", start, "(-$1,000)\r\n", start},
+        {"2 columns by 3 rows",
+         {2, 1, 3, 3},
+         "$2,000\t$3,000\r\n$2,200\t$3,300\r\n$2,420\t$3,630\r\n",
+         {2, 1, 2, 1}},
+        // The grid holds a selection out of the fixed row: the titles are never copied.
+        {"from the fixed row", {16, 0, 17, 1}, "$16,000\t$17,000\r\n", {16, 1, 16, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShowFixture(88);
+        page().sgrid.SetSelection(row.selection);
+        Item(page(), "CopySelection1").UserClick();
+        EXPECT_EQ(program.Clipboard.Held, row.text);
+        EXPECT_EQ(page().sgrid.Selection(), row.after);
+        page().sgrid.SetCurrentCell(1, 1);
+    }
+}
+
+TEST_F(PlanPageTest, CopyAllMakesTheFirstYearsNetWorthCurrentAndAnOldClipboardGoes) {
+    ShowFixture(90);
+    program.Clipboard.Held = "old";
+    page().sgrid.SetSelection({3, 1, 5, 1});
+    // Two lines: the titles and the one year.
+    EXPECT_EQ(CopiedAll(), TitleLine + "90" + Year1.substr(2));
+    EXPECT_EQ(page().sgrid.Selection(), (ui::GridRect{1, 1, 1, 1}));
+}
+
+TEST_F(PlanPageTest, AClipboardThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
+    program.Clipboard.Unavailable = true;
+    program.Messages.Expect(ui::MessageKind::Error, "Cannot open clipboard", ui::MessageButton::OK);
+    Item(page(), "CopyAll1").UserClick();
+    program.Messages.Expect(ui::MessageKind::Error, "Cannot open clipboard", ui::MessageButton::OK);
+    Item(page(), "CopySelection1").UserClick();
+    EXPECT_TRUE(page().Visible());
+    EXPECT_FALSE(program.App.Terminated());
+}
+
+TEST_F(PlanPageTest, RowsAndAgesFollowAge1AndHugeAmountsWidenNothing) {
+    ShowFixture(30);
+    planner().Forecast[61].NetWorth = std::numeric_limits<std::int64_t>::min();
+    planner().Forecast[61].TaxDeferred = std::numeric_limits<std::int64_t>::max();
+    ShowAgainFromTheGraph();
+    const ui::StringGrid& grid = page().sgrid;
+    EXPECT_EQ(grid.Cell(1, 61), "(-$9,223,372,036,854,775,808)");
+    EXPECT_EQ(grid.Cell(2, 61), "$9,223,372,036,854,775,807");
+    EXPECT_EQ(grid.ColWidth(1), 92);
+    EXPECT_EQ(grid.ColWidth(2), 84);
+
+    planner().Plan.Age1 = 88;
+    ShowAgainFromTheGraph();
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Cell(0, 3), "90");
+    EXPECT_EQ(grid.Cell(0, 4), "");
+    EXPECT_EQ(grid.Cell(0, 61), "");
+    EXPECT_EQ(grid.Cell(2, 61), "$9,223,372,036,854,775,807");  // kept, out of sight
+
+    planner().Plan.Age1 = 30;
+    ShowAgainFromTheGraph();
+    EXPECT_EQ(grid.RowCount(), 62);
+    for (int row = 1; row <= 61; ++row) EXPECT_EQ(grid.Cell(0, row), std::to_string(29 + row));
+    EXPECT_EQ(grid.Cell(7, 1), "");
+    EXPECT_EQ(grid.Cell(11, 61), "");
+}
+
+TEST_F(PlanPageTest, ResizingKeepsTheLimitsTheLargestLast) {
+    struct Row {
+        int age1, width, height, expectedWidth, expectedHeight;
+    };
+    const Row rows[] = {
+        {30, 1600, 700, 1340, 700},
+        {30, 400, 300, 506, 574},
+        {30, 900, 1500, 900, 1330},
+        // 20 * (90 - 70) + 130 = 530 is below the smallest height, and wins.
+        {70, 700, 1000, 700, 530},
+        {70, 700, 300, 700, 530},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.age1) + ": " + std::to_string(row.width) + " x " +
+                     std::to_string(row.height));
+        planner().Plan.Age1 = row.age1;
+        page().UserResize(row.width, row.height);
+        EXPECT_EQ(page().Width(), row.expectedWidth);
+        EXPECT_EQ(page().Height(), row.expectedHeight);
+        EXPECT_EQ(planner().State.PlanWidth, row.expectedWidth);
+        EXPECT_EQ(planner().State.PlanHeight, row.expectedHeight);
+        EXPECT_EQ(planner().State.PlanMaxHeight, 20 * (90 - row.age1) + 130);
+    }
+}
+
+TEST(PlanPageCreation, TheSmallestSizeWinsOverTheStoredOne) {
+    TestMachine machine;
+    plan::Plan old = MarkedPlan("Old");
+    old.Age1 = 70;
+    const std::string path = machine.WritePlan(machine.ProgramFolder(), "Old.plan", old);
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(SettingsKey, true);
+    for (const auto& [name, value] : {std::pair{"myTop", 20},
+                                      {"myLeft", 20},
+                                      {"myHeight", 500},
+                                      {"myWidth", 400},
+                                      {"myHeightg", 574},
+                                      {"myWidthg", 506}})
+        registry.WriteInteger(name, value);
+    registry.WriteString("PathFileName", path);
+    HeadlessPlanner program(machine);
+    program.Start();
+    EXPECT_EQ(program.Planner().f2plan().Width(), 506);
+    EXPECT_EQ(program.Planner().f2plan().Height(), 574);
+    EXPECT_EQ(program.Planner().State.PlanMaxHeight, 530);
+}
+
+// Each move against the forecast it leaves and whether the table shows it afresh. A marker in
+// year 1, which no conversion changes, shows whether the engine ran.
+TEST(PlanPageModesTest, RecomputeConvertAndRefillExactlyWhereTheMoveAsks) {
+    enum class Effect { Recomputed, Deflated, Inflated, Untouched };
+    using Move = std::function<void(HeadlessPlanner&, TestMachine&)>;
+    struct Row {
+        const char* move;
+        bool currentYear;  // the mode before the move
+        int previousPage;
+        Move act;
+        Effect effect;
+        bool refilled;
+    };
+    const auto plan = [](HeadlessPlanner& p) -> Tf2plan& { return p.Planner().f2plan(); };
+    const Move showAgain = [&](HeadlessPlanner& p, TestMachine&) {
+        plan(p).Hide();
+        plan(p).Show();
+    };
+    const Move toggle = [&](HeadlessPlanner& p, TestMachine&) { plan(p).Curr1.UserClick(); };
+    const Move newPlan = [&](HeadlessPlanner& p, TestMachine&) {
+        p.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::No);
+        Item(plan(p), "New1").UserClick();
+    };
+    const Move open = [&](HeadlessPlanner& p, TestMachine& m) {
+        p.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::No);
+        p.Dialogs.ExpectOpen(m.WritePlan(m.OtherFolder(), "Opened.plan", MarkedPlan("O")));
+        Item(plan(p), "Open1").UserClick();
+    };
+    const Move save = [&](HeadlessPlanner& p, TestMachine& m) {
+        p.Dialogs.ExpectSave(m.ProgramFolder() + "Saved.plan");
+        Item(plan(p), "Save1").UserClick();
+    };
+    const Move toTheGraphAndBack = [&](HeadlessPlanner& p, TestMachine&) {
+        Item(plan(p), "Plan1").UserClick();
+        Item(p.Planner().f1graph(), "Plan1").UserClick();
+    };
+    const Row rows[] = {
+        {"shown from a data page", false, 3, showAgain, Effect::Recomputed, true},
+        {"shown from a data page in current-year mode", true, 3, showAgain, Effect::Recomputed,
+         true},
+        {"shown from the graph page", true, 1, showAgain, Effect::Untouched, true},
+        {"to the graph page and back", true, 3, toTheGraphAndBack, Effect::Untouched, true},
+        {"back from About", true, 3,
+         [&](HeadlessPlanner& p, TestMachine&) {
+             Item(plan(p), "About1").UserClick();
+             p.Planner().f20about().UserClose();
+         },
+         Effect::Untouched, false},
+        {"New after the graph page", true, 1, newPlan, Effect::Recomputed, true},
+        {"New after a data page", false, 3, newPlan, Effect::Recomputed, true},
+        {"Open after the graph page", true, 1, open, Effect::Recomputed, true},
+        {"Save after the graph page", true, 1, save, Effect::Untouched, true},
+        {"Save after a data page", true, 3, save, Effect::Recomputed, true},
+        {"to current-year dollars", false, 3, toggle, Effect::Deflated, true},
+        {"to inflation-adjusted dollars", true, 1, toggle, Effect::Inflated, true},
+    };
+    constexpr rtl::Int64 Marker = 123456789;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.move);
+        TestMachine machine;
+        machine.PlaceSamplePlan();
+        HeadlessPlanner program(machine);
+        program.Start();
+        program.Planner().f1graph().LeaveTo(PlanPageNumber);
+        Tf2plan& page = plan(program);
+        if (row.currentYear) page.Curr1.Click();
+        program.Planner().State.PreviousPage = row.previousPage;
+        plan::Forecast& forecast = program.Planner().Forecast;
+        forecast[1].NetWorth = Marker;
+        page.sgrid.SetCell(1, 1, "shown before");
+        const plan::Forecast before = forecast;
+
+        row.act(program, machine);
+
+        EXPECT_EQ(forecast[1].NetWorth != Marker, row.effect == Effect::Recomputed);
+        const plan::Forecast after = forecast;
+        const plan::Plan& plan = program.Planner().Plan;
+        plan::Forecast expected = before;
+        switch (row.effect) {
+            case Effect::Recomputed:
+                program.Recalculate();
+                if (row.currentYear) engine::DeflateForecast(plan, forecast);
+                expected = forecast;
+                break;
+            case Effect::Deflated:
+                engine::DeflateForecast(plan, expected);
+                break;
+            case Effect::Inflated:
+                engine::InflateForecast(plan, expected);
+                break;
+            case Effect::Untouched:
+                break;
+        }
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(page.sgrid.Cell(1, 1),
+                  row.refilled ? plan::FormatDollars(after[1].NetWorth) : "shown before");
+        EXPECT_EQ(page.sgrid.Cell(3, 2), plan::FormatDollars(after[2].Taxable));
+    }
+}
+
+TEST_F(PlanPageTest, TheDollarModeSwitchedOnOnePageShowsOnTheOther) {
+    const std::string current =
+        "&Dollars(Current " + std::to_string(planner().Plan.CalendarYear) + ")";
+    page().Curr1.UserClick();
+    for (ui::MenuItem* item : {&page().Curr1, &graph().DollarsInflationAdjusted1}) {
+        EXPECT_FALSE(item->Checked());
+        EXPECT_EQ(item->Caption(), current);
+    }
+    // The graph shows the table's current-year figures without converting them again.
+    const plan::Forecast shown = planner().Forecast;
+    Item(page(), "Plan1").UserClick();
+    EXPECT_TRUE(planner().Forecast == shown);
+
+    graph().DollarsInflationAdjusted1.UserClick();
+    Item(graph(), "Plan1").UserClick();
+    for (ui::MenuItem* item : {&page().Curr1, &graph().DollarsInflationAdjusted1}) {
+        EXPECT_TRUE(item->Checked());
+        EXPECT_EQ(item->Caption(), "&Dollars(Inflation Adjusted)");
+    }
+    EXPECT_EQ(page().sgrid.Cell(1, 2), plan::FormatDollars(planner().Forecast[2].NetWorth));
+}
+
+TEST_F(PlanPageTest, NewStartsTheDefaultPlanWithEverySeriesAndTheCaption) {
+    graph().CheckBox6.SetChecked(false);
+    planner().Plan.PlanFileName = "Mein Plän 2.plan";
+    ShowAgainFromTheGraph();
+    EXPECT_EQ(page().Caption(), "Plan Page [ Mein Plän 2 ]");
+    program.Messages.Expect(ui::MessageKind::Warning,
+                            "Do you first want to save [Mein Plän 2.plan]?", ui::MessageButton::No);
+    Item(page(), "New1").UserClick();
+    EXPECT_EQ(page().Caption(), "Plan Page [ JohnSmith ]");
+    EXPECT_TRUE(graph().CheckBox6.Checked());
+    EXPECT_EQ(page().sgrid.RowCount(), 92 - planner().Plan.Age1);
+}
+
+// A damaged file: its error is shown, and the plan, its name and the table stay.
+TEST_F(PlanPageTest, AFailedOpenKeepsThePlanAndTheTable) {
+    const std::string broken = machine.OtherFolder() + "Broken.plan";
+    std::ofstream(broken, std::ios::binary) << "Broken.plan\r\n1\r\nnot a number\r\n";
+    std::string error;
+    try {
+        plan::Plan plan;
+        plan::EngineWorking working;
+        plan::HomeEditSlots slots{};
+        plan::LoadPlan(plan, working, slots, broken);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    ASSERT_FALSE(error.empty());
+    const plan::Plan had = planner().Plan;
+    const std::string table = CopiedAll();
+    program.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(broken);
+    program.Messages.Expect(ui::MessageKind::Error, error, ui::MessageButton::OK);
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(planner().Plan, had);
+    EXPECT_EQ(page().Caption(), "Plan Page [ Double ]");
+    EXPECT_EQ(CopiedAll(), table);
+}
+
+TEST_F(PlanPageTest, ExitAsksSavesTheSettingsAndEnds) {
+    program.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::Cancel);
+    Item(page(), "Exit1").UserClick();
+    EXPECT_FALSE(program.App.Terminated());
+    page().SetBounds(70, 80, page().Width(), page().Height());
+    program.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::No);
+    Item(page(), "Exit1").UserClick();
+    EXPECT_TRUE(program.App.Terminated());
+    EXPECT_TRUE(planner().State.ShuttingDown);
+    os::Registry settings;
+    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    settings.OpenKey(SettingsKey, false);
+    EXPECT_EQ(settings.ReadInteger("myLeft"), 70);
+    EXPECT_EQ(settings.ReadInteger("myTop"), 80);
+}
+
+TEST_F(PlanPageTest, PrintsTheThreeSectionsOnlyAfterTheDialogsOk) {
+    program.Dialogs.ExpectPrint(false);
+    Item(page(), "PrintPlan1").UserClick();
+    EXPECT_TRUE(program.Printer.Jobs().empty());
+    program.Dialogs.ExpectPrint(true);
+    Item(page(), "PrintPlan1").UserClick();
+    EXPECT_EQ(program.Printer.Jobs().size(), 91 - planner().Plan.Age1 > 40 ? 6u : 3u);
+}
+
+}  // namespace
