@@ -1,8 +1,10 @@
 // The services beside the windows: file dialogs, the help window, the shell's "open".
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -143,6 +145,16 @@ TEST(DesktopShellTest, OpensWebAddressesAsSuchAndEverythingElseAsALocalFile) {
     }
     for (const char* scheme : {"http", "https", "file", "javascript", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// Tab-separated lines ended by CR LF, as the plan table copies them, come back byte for byte.
+TEST(ClipboardTest, PlainTextGoesThroughTheDesktopsClipboard) {
+    const std::string text = "Age1\t   Net Worth\r\n90\t(-$1,234)\r\nMüller\t\r\n";
+    TheBackend().Clipboard().SetText(text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(text.c_str()));
+    EXPECT_EQ(TheBackend().Clipboard().Text(), text);
+    TheBackend().Clipboard().SetText("");
+    EXPECT_EQ(TheBackend().Clipboard().Text(), "");
 }
 
 }  // namespace

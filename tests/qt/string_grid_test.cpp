@@ -1,0 +1,127 @@
+// The string grid as a table view: fixed row and column as headers, cells read from the model,
+// the selection in both directions, nothing to edit or resize; a control kind the backend does
+// not know.
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "tests/qt/qt_fixture.hpp"
+
+namespace qttest {
+namespace {
+
+class GridForm : public ui::Form {
+  public:
+    explicit GridForm(const ui::FormInit& init) : Form(init, "TGridForm") {
+        SetBounds(10, 10, 400, 300);
+        grid.SetAlign(ui::Align::Client);
+        grid.SetColor(ui::clAqua);
+        grid.SetFixedColor(ui::clYellow);
+        grid.SetDefaultRowHeight(19);
+        grid.SetColCount(4);
+        grid.SetRowCount(30);
+        grid.SetColWidth(0, 35);
+        grid.SetColWidth(2, 10);
+        for (int col = 0; col < 4; ++col) grid.SetCell(col, 0, "   T" + std::to_string(col));
+        for (int row = 1; row < 40; ++row) grid.SetCell(0, row, std::to_string(row));
+        grid.SetCell(1, 1, "$1,000");
+        grid.SetCell(3, 35, "kept");
+    }
+    ui::StringGrid& grid = Add<ui::StringGrid>("sgrid");
+};
+
+class StringGridViewTest : public QtBackendTest {
+  protected:
+    StringGridViewTest() : form(app.CreateForm<GridForm>("Form1")) {
+        form.Show();
+        view = &WidgetOf<QTableView>(form, "sgrid");
+    }
+    QString Shown(int col, int row) const {
+        return view->model()->index(row - 1, col - 1).data().toString();
+    }
+    QString Header(Qt::Orientation orientation, int section) const {
+        return view->model()->headerData(section - 1, orientation).toString();
+    }
+    void Click(int col, int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QModelIndex index = view->model()->index(row - 1, col - 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(index).center());
+    }
+
+    GridForm& form;
+    QTableView* view = nullptr;
+};
+
+TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
+    EXPECT_EQ(view->model()->rowCount(), 29);
+    EXPECT_EQ(view->model()->columnCount(), 3);
+    EXPECT_EQ(Shown(1, 1), "$1,000");
+    EXPECT_EQ(Header(Qt::Horizontal, 1), "   T1");  // leading blanks kept
+    EXPECT_EQ(Header(Qt::Vertical, 5), "5");
+    // Each cell is followed by its grid line.
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(1), 11);
+    EXPECT_EQ(view->verticalHeader()->width(), 36);
+    EXPECT_EQ(view->verticalHeader()->sectionSize(0), 20);
+    EXPECT_EQ(view->horizontalHeader()->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0, 255, 255));
+
+    // Nothing to edit or resize, and a fixed cell selects nothing.
+    EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(view->model()->flags(view->model()->index(0, 0)) & Qt::ItemIsEditable);
+    for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+        EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
+        EXPECT_FALSE(header->sectionsClickable());
+    }
+
+    // The rows scroll under the fixed row, which stays in place.
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    const QRect fixedRow = view->horizontalHeader()->geometry();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_EQ(view->horizontalHeader()->geometry(), fixedRow);
+    EXPECT_GT(view->rowAt(0), 0);
+
+    // A larger count shows the text the grid kept.
+    form.grid.SetRowCount(36);
+    EXPECT_EQ(Shown(3, 35), "kept");
+    EXPECT_EQ(Header(Qt::Vertical, 35), "35");
+}
+
+TEST_F(StringGridViewTest, SelectionGoesBothWays) {
+    form.grid.SetSelection({1, 2, 2, 4});
+    QItemSelectionModel& selection = *view->selectionModel();
+    EXPECT_EQ(selection.currentIndex(), view->model()->index(3, 1));
+    EXPECT_EQ(selection.selectedIndexes().size(), 6);
+    EXPECT_TRUE(selection.isSelected(view->model()->index(1, 0)));
+
+    Click(3, 2);
+    EXPECT_EQ(form.grid.Selection(), (ui::GridRect{3, 2, 3, 2}));
+    Click(1, 5, Qt::ShiftModifier);  // from the anchor to here
+    EXPECT_EQ(form.grid.Selection(), (ui::GridRect{1, 2, 3, 5}));
+    EXPECT_EQ(form.grid.Col(), 1);
+    EXPECT_EQ(form.grid.Row(), 5);
+
+    QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.grid.Selection(), (ui::GridRect{1, 2, 3, 5}));
+    form.grid.SetCurrentCell(2, 2);
+    EXPECT_EQ(selection.selectedIndexes(), QModelIndexList{view->model()->index(1, 1)});
+}
+
+// A control no binding knows.
+class Gauge : public ui::Control {
+  public:
+    explicit Gauge(const ui::ControlInit& init)
+        : Control(init, Focusable::No, ui::clBtnFace, true) {}
+};
+
+using UnknownKindTest = QtBackendTest;
+
+TEST_F(UnknownKindTest, AControlKindTheBackendDoesNotKnowIsAnError) {
+    auto& form = app.CreateForm<PlainForm>("Form1");
+    form.Add<Gauge>("Gauge1");
+    EXPECT_THROW(TheBackend().WindowOf(form), std::logic_error);
+}
+
+}  // namespace
+}  // namespace qttest
