@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
 
@@ -33,11 +34,8 @@ class GridCells : public QAbstractTableModel {
         return parent.isValid() ? 0 : grid_.ColCount() - 1;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole)
-            return ToQString(grid_.Cell(index.column() + 1, index.row() + 1));
-        if (role == Qt::TextAlignmentRole)
-            return QVariant(static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
-        return {};
+        if (role != Qt::DisplayRole) return {};
+        return ToQString(grid_.Cell(index.column() + 1, index.row() + 1));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};
@@ -72,6 +70,26 @@ void PaintFixedCell(QPainter& painter, const QWidget& on, const QRect& cell, con
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());
     painter.restore();
 }
+
+// A cell as the grid draws it: the highlight when selected (the current cell is always in the
+// selection), the text from its left edge. Far cheaper than the style's item painting, which
+// lays out every cell of a full table anew.
+class CellPainter : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        // Cut at the cell's edge: a long amount neither widens the column nor turns into "...".
+        painter->drawText(option.rect.adjusted(TextIndent, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data().toString());
+    }
+};
 
 class FixedCells : public QHeaderView {
   public:
@@ -112,6 +130,7 @@ class GridView : public QTableView {
           corner_(*new FixedCorner(grid, *this)),
           top_(*new FixedCells(Qt::Horizontal, *this)),
           left_(*new FixedCells(Qt::Vertical, *this)) {
+        setItemDelegate(new CellPainter(this));
         setHorizontalHeader(&top_);
         setVerticalHeader(&left_);
         setCornerButtonEnabled(false);
@@ -119,10 +138,6 @@ class GridView : public QTableView {
         setSelectionMode(QAbstractItemView::ContiguousSelection);
         setSelectionBehavior(QAbstractItemView::SelectItems);
         setTabKeyNavigation(false);
-        setWordWrap(false);
-        // A long amount is cut at the cell's edge; it neither widens the column nor turns into
-        // "...".
-        setTextElideMode(Qt::ElideNone);
     }
 
     std::array<QWidget*, 3> FixedParts() const { return {&corner_, &top_, &left_}; }
