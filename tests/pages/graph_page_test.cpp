@@ -12,16 +12,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "planner/engine/dollar_mode.hpp"
 #include "planner/pages/pages.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/ui/application.hpp"
+#include "tests/support/forecast_effect.hpp"
 #include "tests/support/headless_planner.hpp"
 
 namespace {
 
 using namespace pages;
+using test_support::ForecastEffect;
 using test_support::HeadlessPlanner;
 using test_support::MarkedPlan;
 using test_support::TestMachine;
@@ -62,14 +63,13 @@ std::optional<plan::Plan> ReadBack(const std::string& path) {
 // Each move of the page against the forecast it leaves: recomputed, converted or untouched.
 // A marker in year 1, which no conversion changes, shows whether the engine ran.
 TEST(GraphPageModesTest, RecomputeAndConvertExactlyWhereTheMoveAsks) {
-    enum class Effect { Recomputed, Deflated, Inflated, Untouched };
     using Move = std::function<void(HeadlessPlanner&, TestMachine&)>;
     struct Row {
         const char* move;
         bool currentYear;  // the mode before the move
         int previousPage;
         Move act;
-        Effect effect;
+        ForecastEffect effect;
         bool redrawn;
     };
     const Move showAgain = [](HeadlessPlanner& p, TestMachine&) {
@@ -80,45 +80,44 @@ TEST(GraphPageModesTest, RecomputeAndConvertExactlyWhereTheMoveAsks) {
         Graph(p).DollarsInflationAdjusted1.UserClick();
     };
     const Row rows[] = {
-        {"shown from a data page", false, 3, showAgain, Effect::Recomputed, true},
-        {"shown from a data page in current-year mode", true, 3, showAgain, Effect::Recomputed,
-         true},
-        {"shown from the plan page", true, 2, showAgain, Effect::Untouched, true},
+        {"shown from a data page", false, 3, showAgain, ForecastEffect::Recomputed, true},
+        {"shown from a data page in current-year mode", true, 3, showAgain,
+         ForecastEffect::Recomputed, true},
+        {"shown from the plan page", true, 2, showAgain, ForecastEffect::Untouched, true},
         {"back from About", true, 3,
          [](HeadlessPlanner& p, TestMachine&) {
              Graph(p).About1Click();
              p.Planner().f20about().UserClose();
          },
-         Effect::Untouched, false},
+         ForecastEffect::Untouched, false},
         {"New after the plan page", true, 2,
          [](HeadlessPlanner& p, TestMachine&) {
              Answer(p, SampleQuestion, ui::MessageButton::No);
              Graph(p).New1Click();
          },
-         Effect::Recomputed, true},
+         ForecastEffect::Recomputed, true},
         {"Open", true, 3,
          [](HeadlessPlanner& p, TestMachine& m) {
              Answer(p, SampleQuestion, ui::MessageButton::No);
              p.Dialogs.ExpectOpen(m.WritePlan(m.OtherFolder(), "Opened.plan", MarkedPlan("O")));
              Graph(p).Open1Click();
          },
-         Effect::Recomputed, true},
+         ForecastEffect::Recomputed, true},
         {"Save after the plan page", true, 2,
          [](HeadlessPlanner& p, TestMachine& m) {
              p.Dialogs.ExpectSave(m.ProgramFolder() + "Saved.plan");
              Graph(p).Save1Click();
          },
-         Effect::Untouched, true},
-        {"to current-year dollars", false, 3, toggle, Effect::Deflated, true},
-        {"to inflation-adjusted dollars", true, 3, toggle, Effect::Inflated, true},
+         ForecastEffect::Untouched, true},
+        {"to current-year dollars", false, 3, toggle, ForecastEffect::Deflated, true},
+        {"to inflation-adjusted dollars", true, 3, toggle, ForecastEffect::Inflated, true},
         {"series box clicked", true, 3,
          [](HeadlessPlanner& p, TestMachine&) { Graph(p).CheckBox5.UserClick(); },
-         Effect::Untouched, true},
+         ForecastEffect::Untouched, true},
         {"window resized", true, 3,
-         [](HeadlessPlanner& p, TestMachine&) { Graph(p).UserResize(700, 640); }, Effect::Untouched,
-         true},
+         [](HeadlessPlanner& p, TestMachine&) { Graph(p).UserResize(700, 640); },
+         ForecastEffect::Untouched, true},
     };
-    constexpr rtl::Int64 Marker = 123456789;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.move);
         TestMachine machine;
@@ -129,36 +128,14 @@ TEST(GraphPageModesTest, RecomputeAndConvertExactlyWhereTheMoveAsks) {
         if (row.currentYear) page.DollarsInflationAdjusted1.Click();
         program.Planner().State.PreviousPage = row.previousPage;
         plan::Forecast& forecast = program.Planner().Forecast;
-        forecast[1].NetWorth = Marker;
+        forecast[1].NetWorth = test_support::ForecastMarker;
         const plan::Forecast before = forecast;
         const gfx::Bitmap* pictureBefore = page.Image1.Picture();
 
         row.act(program, machine);
 
         EXPECT_EQ(page.Image1.Picture() != pictureBefore, row.redrawn);
-        EXPECT_EQ(forecast[1].NetWorth != Marker, row.effect == Effect::Recomputed);
-        const plan::Forecast after = forecast;
-        const plan::Plan& plan = program.Planner().Plan;
-        plan::Forecast expected = before;
-        switch (row.effect) {
-            case Effect::Recomputed:
-                // What the plan gives afresh, in the mode the page shows.
-                program.Recalculate();
-                if (row.currentYear) engine::DeflateForecast(plan, forecast);
-                expected = forecast;
-                break;
-            case Effect::Deflated:
-                engine::DeflateForecast(plan, expected);
-                ASSERT_FALSE(expected == before) << "the fixture's inflation changes nothing";
-                break;
-            case Effect::Inflated:
-                engine::InflateForecast(plan, expected);
-                ASSERT_FALSE(expected == before) << "the fixture's inflation changes nothing";
-                break;
-            case Effect::Untouched:
-                break;
-        }
-        EXPECT_TRUE(after == expected);
+        test_support::ExpectForecastEffect(program, before, row.effect, row.currentYear);
     }
 }
 

@@ -10,16 +10,17 @@
 #include <limits>
 #include <string>
 
-#include "planner/engine/dollar_mode.hpp"
 #include "planner/pages/pages.hpp"
 #include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "platform/os/registry.hpp"
+#include "tests/support/forecast_effect.hpp"
 #include "tests/support/headless_planner.hpp"
 
 namespace {
 
 using namespace pages;
+using test_support::ForecastEffect;
 using test_support::HeadlessPlanner;
 using test_support::MarkedPlan;
 using test_support::TestMachine;
@@ -252,14 +253,13 @@ TEST(PlanPageCreation, TheSmallestSizeWinsOverTheStoredOne) {
 // Each move against the forecast it leaves and whether the table shows it afresh. A marker in
 // year 1, which no conversion changes, shows whether the engine ran.
 TEST(PlanPageModesTest, RecomputeConvertAndRefillExactlyWhereTheMoveAsks) {
-    enum class Effect { Recomputed, Deflated, Inflated, Untouched };
     using Move = std::function<void(HeadlessPlanner&, TestMachine&)>;
     struct Row {
         const char* move;
         bool currentYear;  // the mode before the move
         int previousPage;
         Move act;
-        Effect effect;
+        ForecastEffect effect;
         bool refilled;
     };
     const auto plan = [](HeadlessPlanner& p) -> Tf2plan& { return p.Planner().f2plan(); };
@@ -286,26 +286,25 @@ TEST(PlanPageModesTest, RecomputeConvertAndRefillExactlyWhereTheMoveAsks) {
         Item(p.Planner().f1graph(), "Plan1").UserClick();
     };
     const Row rows[] = {
-        {"shown from a data page", false, 3, showAgain, Effect::Recomputed, true},
-        {"shown from a data page in current-year mode", true, 3, showAgain, Effect::Recomputed,
-         true},
-        {"shown from the graph page", true, 1, showAgain, Effect::Untouched, true},
-        {"to the graph page and back", true, 3, toTheGraphAndBack, Effect::Untouched, true},
+        {"shown from a data page", false, 3, showAgain, ForecastEffect::Recomputed, true},
+        {"shown from a data page in current-year mode", true, 3, showAgain,
+         ForecastEffect::Recomputed, true},
+        {"shown from the graph page", true, 1, showAgain, ForecastEffect::Untouched, true},
+        {"to the graph page and back", true, 3, toTheGraphAndBack, ForecastEffect::Untouched, true},
         {"back from About", true, 3,
          [&](HeadlessPlanner& p, TestMachine&) {
              Item(plan(p), "About1").UserClick();
              p.Planner().f20about().UserClose();
          },
-         Effect::Untouched, false},
-        {"New after the graph page", true, 1, newPlan, Effect::Recomputed, true},
-        {"New after a data page", false, 3, newPlan, Effect::Recomputed, true},
-        {"Open after the graph page", true, 1, open, Effect::Recomputed, true},
-        {"Save after the graph page", true, 1, save, Effect::Untouched, true},
-        {"Save after a data page", true, 3, save, Effect::Recomputed, true},
-        {"to current-year dollars", false, 3, toggle, Effect::Deflated, true},
-        {"to inflation-adjusted dollars", true, 1, toggle, Effect::Inflated, true},
+         ForecastEffect::Untouched, false},
+        {"New after the graph page", true, 1, newPlan, ForecastEffect::Recomputed, true},
+        {"New after a data page", false, 3, newPlan, ForecastEffect::Recomputed, true},
+        {"Open after the graph page", true, 1, open, ForecastEffect::Recomputed, true},
+        {"Save after the graph page", true, 1, save, ForecastEffect::Untouched, true},
+        {"Save after a data page", true, 3, save, ForecastEffect::Recomputed, true},
+        {"to current-year dollars", false, 3, toggle, ForecastEffect::Deflated, true},
+        {"to inflation-adjusted dollars", true, 1, toggle, ForecastEffect::Inflated, true},
     };
-    constexpr rtl::Int64 Marker = 123456789;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.move);
         TestMachine machine;
@@ -317,35 +316,16 @@ TEST(PlanPageModesTest, RecomputeConvertAndRefillExactlyWhereTheMoveAsks) {
         if (row.currentYear) page.Curr1.Click();
         program.Planner().State.PreviousPage = row.previousPage;
         plan::Forecast& forecast = program.Planner().Forecast;
-        forecast[1].NetWorth = Marker;
+        forecast[1].NetWorth = test_support::ForecastMarker;
         page.sgrid.SetCell(1, 1, "shown before");
         const plan::Forecast before = forecast;
 
         row.act(program, machine);
 
-        EXPECT_EQ(forecast[1].NetWorth != Marker, row.effect == Effect::Recomputed);
-        const plan::Forecast after = forecast;
-        const plan::Plan& plan = program.Planner().Plan;
-        plan::Forecast expected = before;
-        switch (row.effect) {
-            case Effect::Recomputed:
-                program.Recalculate();
-                if (row.currentYear) engine::DeflateForecast(plan, forecast);
-                expected = forecast;
-                break;
-            case Effect::Deflated:
-                engine::DeflateForecast(plan, expected);
-                break;
-            case Effect::Inflated:
-                engine::InflateForecast(plan, expected);
-                break;
-            case Effect::Untouched:
-                break;
-        }
-        EXPECT_TRUE(after == expected);
+        test_support::ExpectForecastEffect(program, before, row.effect, row.currentYear);
         EXPECT_EQ(page.sgrid.Cell(1, 1),
-                  row.refilled ? plan::FormatDollars(after[1].NetWorth) : "shown before");
-        EXPECT_EQ(page.sgrid.Cell(3, 2), plan::FormatDollars(after[2].Taxable));
+                  row.refilled ? plan::FormatDollars(forecast[1].NetWorth) : "shown before");
+        EXPECT_EQ(page.sgrid.Cell(3, 2), plan::FormatDollars(forecast[2].Taxable));
     }
 }
 
