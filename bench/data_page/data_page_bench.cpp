@@ -48,8 +48,15 @@ struct Program {
         std::filesystem::create_directories(machine.ProgramFolder());
         std::filesystem::copy_file(KESTROVA_SAMPLE_PLAN, machine.ProgramFolder() + "Double.plan");
         TheBackend().Attach(app);
-        planner = std::make_unique<pages::Planner>(pages::PlannerServices{
-            app, TheBackend().Screen(), help, shell, bitmaps, printer, machine.ProgramFile(), {}});
+        planner = std::make_unique<pages::Planner>(pages::PlannerServices{app,
+                                                                          TheBackend().Screen(),
+                                                                          help,
+                                                                          shell,
+                                                                          bitmaps,
+                                                                          printer,
+                                                                          TheBackend().Clipboard(),
+                                                                          machine.ProgramFile(),
+                                                                          {}});
         app.ShowMainForm();
         Paint(planner->f1graph());
     }

@@ -24,8 +24,15 @@ class DataPageQtTest : public QtBackendTest {
 };
 
 TEST_F(DataPageQtTest, TypedAgeReachesThePlanThroughTheGraphMenuItem) {
-    pages::Planner planner(
-        {app, TheBackend().Screen(), help, shell, bitmaps, printer, machine.ProgramFile(), {}});
+    pages::Planner planner({app,
+                            TheBackend().Screen(),
+                            help,
+                            shell,
+                            bitmaps,
+                            printer,
+                            TheBackend().Clipboard(),
+                            machine.ProgramFile(),
+                            {}});
     app.ShowMainForm();
     planner.f1graph().LeaveTo(pages::PersonPageNumber);
     pages::Tf3person& page = planner.f3person();

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/qt/image_binding.hpp"
+
 namespace qttest {
 namespace {
 
@@ -14,7 +16,11 @@ std::unique_ptr<qtui::Backend> backend;
 
 class QtEnvironment : public ::testing::Environment {
   public:
-    void SetUp() override { backend = std::make_unique<qtui::Backend>(argc, argv); }
+    void SetUp() override {
+        backend = std::make_unique<qtui::Backend>(argc, argv);
+        // As the program does: the Planner's graph page has an image.
+        backend->AddControlKind(qtui::BindImage);
+    }
     void TearDown() override { backend.reset(); }
 };
 
