@@ -54,13 +54,10 @@ Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
 }
 
 ui::MenuItem& Tf1graph::AddMenus() {
-    ui::MenuItem& file = MainMenu1.Add("File1", "&File");
-    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
-    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
-    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
-    file.Add("PrintGraph1", "&Print Graph").OnClick = [this] { PrintGraph1Click(); };
-    file.Add("SaveBitmap1", "Save &Bitmap").OnClick = [this] { SaveBitmap1Click(); };
-    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+    AddFileMenu([this](ui::MenuItem& file) {
+        file.Add("PrintGraph1", "&Print Graph").OnClick = [this] { PrintGraph1Click(); };
+        file.Add("SaveBitmap1", "Save &Bitmap").OnClick = [this] { SaveBitmap1Click(); };
+    });
 
     AddSetupMenu(*this);
     AddExitItem(*this, "Plan1", "&Plan", PlanPageNumber);

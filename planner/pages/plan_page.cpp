@@ -77,12 +77,9 @@ Tf2plan::Tf2plan(const ui::FormInit& init, Planner& planner)
 }
 
 ui::MenuItem& Tf2plan::AddMenus() {
-    ui::MenuItem& file = MainMenu1.Add("File1", "&File");
-    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
-    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
-    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
-    file.Add("PrintPlan1", "&Print Plan").OnClick = [this] { PrintPlan1Click(); };
-    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+    AddFileMenu([this](ui::MenuItem& file) {
+        file.Add("PrintPlan1", "&Print Plan").OnClick = [this] { PrintPlan1Click(); };
+    });
 
     AddSetupMenu(*this);
     AddExitItem(*this, "Plan1", "&Graph", GraphPageNumber);

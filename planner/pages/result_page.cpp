@@ -94,6 +94,15 @@ void ResultPage::DollarsClick() {
     ShowForecast();
 }
 
+void ResultPage::AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems) {
+    ui::MenuItem& file = MainMenu1.Add("File1", "&File");
+    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
+    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
+    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
+    ownItems(file);
+    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+}
+
 ui::MenuItem& ResultPage::AddDollarsItem(std::string name) {
     ui::MenuItem& dollars = MainMenu1.Add(std::move(name), InflationAdjustedCaption);
     dollars.SetChecked(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "planner/pages/page.hpp"
@@ -30,6 +31,8 @@ class ResultPage : public Page {
     void DollarsClick();
 
   protected:
+    // "&File" with New, Open and Save, then the page's own items, then Exit.
+    void AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems);
     // The Dollars item at the end of the menu bar, checked as the program starts.
     ui::MenuItem& AddDollarsItem(std::string name);
     // The page's view of the forecast as it stands: the graph, or the table's money cells.

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/number_text.hpp"
@@ -92,6 +93,29 @@ class PlanPageTest : public testing::Test {
 const std::string Year1 = Line({"88", "(-$1,000)", "$2,000", "$3,000", "$4,000", "$5,000", "$6,000",
                                 "", "$8,000", "$9,000", "$10,000", "", "$12,000", "$13,000",
                                 "$14,000", "$15,000", "$16,000", "$17,000"});
+
+TEST_F(PlanPageTest, MenusAndTableAsDesigned) {
+    std::vector<std::string> bar;
+    for (const auto& item : page().MainMenu1.Items()) bar.push_back(item->Caption());
+    EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Setup", "&Graph", "&Copy", "&Window",
+                                             "&Dollars(Inflation Adjusted)"}));
+    std::vector<std::string> file, copy;
+    for (const auto& item : Item(page(), "File1").Items()) file.push_back(item->Name());
+    for (const auto& item : Item(page(), "Copy1").Items()) copy.push_back(item->Caption());
+    EXPECT_EQ(file, (std::vector<std::string>{"New1", "Open1", "Save1", "PrintPlan1", "Exit1"}));
+    EXPECT_EQ(copy, (std::vector<std::string>{"Copy &Selection", "Copy &All"}));
+    EXPECT_TRUE(page().Curr1.Checked());
+    EXPECT_EQ(page().HelpContext(), 500);
+
+    const ui::StringGrid& grid = page().sgrid;
+    EXPECT_EQ(grid.ColCount(), 18);
+    EXPECT_EQ(grid.DefaultRowHeight(), 19);
+    EXPECT_EQ(grid.Color(), ui::clAqua);
+    EXPECT_EQ(grid.FixedColor(), ui::clYellow);
+    EXPECT_EQ(grid.Width(), page().ClientWidth());
+    const int widths[] = {35, 92, 84, 92, 82, 75, 75, 10, 75, 90, 82, 10, 70, 70, 75, 95, 85, 81};
+    for (int col = 0; col < 18; ++col) EXPECT_EQ(grid.ColWidth(col), widths[col]) << col;
+}
 
 TEST_F(PlanPageTest, TheTableInBothDollarModesCopiedWhole) {
     ShowFixture(88);
