@@ -51,6 +51,10 @@ Ext InflationFactor(const plan::Plan& plan, Int64 years, FactorCache* cache) {
     return 1.0L;
 }
 
+Int64 CurrentDebtPayment(plan::Plan& plan) {
+    return rtl::RoundHalfEven(PaymentFactor(plan, plan.DebtYears) * plan.CurrentDebt);
+}
+
 Ext PaymentFactor(plan::Plan& plan, Int64 years, FactorCache* cache) {
     if (!(plan.MortgageRate > 0)) plan.MortgageRate = 0.0001L;
     const Ext r = plan.MortgageRate / 100.0L;

@@ -19,6 +19,10 @@ Ext InflationFactor(const plan::Plan& plan, Int64 years, FactorCache* cache = nu
 // MortgageRate in the plan to 0.0001 first.
 Ext PaymentFactor(plan::Plan& plan, Int64 years, FactorCache* cache = nullptr);
 
+// This year's payment on CurrentDebt over DebtYears; a DebtYears below 1 makes the whole debt
+// this year's payment.
+Int64 CurrentDebtPayment(plan::Plan& plan);
+
 Ext InflationGrowth(const plan::Plan& plan);
 Ext RealEstateGrowthFactor(const plan::Plan& plan);
 Ext TaxableGrowthFactor(const plan::Plan& plan);

@@ -4,7 +4,6 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/totals.hpp"
 #include "planner/plan/number_text.hpp"
-#include "platform/rtl/rounding.hpp"
 
 namespace engine {
 
@@ -20,8 +19,7 @@ std::array<rtl::Money*, ReadSummaryFields> SummaryAmountsOf(plan::Plan& p) {
 }  // namespace
 
 void FillExpensePage(plan::Plan& p, SummaryViews views) {
-    // A DebtYears below 1 makes the whole debt this year's payment.
-    p.DebtPayment = rtl::RoundHalfEven(PaymentFactor(p, p.DebtYears) * p.CurrentDebt);
+    p.DebtPayment = CurrentDebtPayment(p);
     SumHomeExpenses(p);
     EstimateFica(p, views.taxTotal);
     SumEducationExpenses(p);

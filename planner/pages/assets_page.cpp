@@ -1,6 +1,8 @@
 // The assets page: its fields, the debt payment its read raises, and the totals it shows.
 #include "planner/pages/assets_page.hpp"
 
+#include <algorithm>
+
 #include "planner/engine/factors.hpp"
 #include "planner/engine/totals.hpp"
 #include "planner/pages/instruction_texts.hpp"
@@ -8,7 +10,6 @@
 #include "planner/pages/planner.hpp"
 #include "planner/pages/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"
-#include "platform/rtl/rounding.hpp"
 
 namespace pages {
 
@@ -128,8 +129,8 @@ void Tf6assets::AddMenus() {
 }
 
 void Tf6assets::Update1Click() {
-    ReadPage();
-    SumAssets();
+    // An accepted read has totalled the page already.
+    if (!ReadPage()) SumAssets();
 }
 
 void Tf6assets::SumAssets() {
@@ -145,10 +146,8 @@ void Tf6assets::FillPage() {
 bool Tf6assets::CheckPage(const FieldReading& reading) {
     if (reading.Unreadable) return Refuse(DataEntryError);
     plan::Plan& p = Owner().Plan;
-    // The payment the entered debt needs; lowering the debt lowers it only at the summary.
-    const rtl::Money needed =
-        rtl::RoundHalfEven(engine::PaymentFactor(p, p.DebtYears) * p.CurrentDebt);
-    if (needed > p.DebtPayment) p.DebtPayment = needed;
+    // Lowering the debt lowers its payment only at the summary.
+    p.DebtPayment = std::max(p.DebtPayment, engine::CurrentDebtPayment(p));
     SumAssets();
     return true;
 }
