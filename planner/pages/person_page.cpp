@@ -179,14 +179,13 @@ void Tf3person::FillMore() {
 bool Tf3person::ReadPage() {
     plan::Plan& p = Owner().Plan;
     FieldReading reading = ReadFields(Fields());
-    p.Name2 = Edit5.Text();
     bool missingSecondName = false;
     if (CheckBox2.Checked()) {
-        missingSecondName = p.Name2.empty();
         p.SecondPerson = true;
-        if (p.FilingStatus == plan::Code(plan::FilingStatus::OneSingle))
+        if (plan::Is(p.FilingStatus, plan::FilingStatus::OneSingle))
             p.FilingStatus = plan::Code(plan::FilingStatus::MarriedJointly);
         reading |= ReadFields(secondPerson_);
+        missingSecondName = p.Name2.empty();
     } else {
         p.SecondPerson = false;
         p.FilingStatus = plan::Code(plan::FilingStatus::OneSingle);
