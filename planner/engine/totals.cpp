@@ -5,6 +5,8 @@
 #include "planner/engine/money_math.hpp"
 #include "planner/engine/plan_lists.hpp"
 #include "planner/engine/taxes.hpp"
+#include "planner/plan/choices.hpp"
+#include "planner/plan/choices.hpp"
 
 namespace engine {
 
@@ -90,7 +92,8 @@ void SumTaxes(plan::Plan& p, TaxTotalView& total) {
     p.TotalTaxes = Sum(p.FederalTax1, p.StateTax1, p.SocialSecurityTax1, p.MedicareTax1,
                        p.SocialSecurityTax2, p.MedicareTax2);
     // Under joint filing person 1's fields hold the joint taxes.
-    if (p.FilingStatus == 3 || p.FilingStatus == 4) {
+    if (plan::Is(p.FilingStatus, plan::FilingStatus::TwoSingles) ||
+        plan::Is(p.FilingStatus, plan::FilingStatus::MarriedSeparately)) {
         p.TotalTaxes = Sum(p.TotalTaxes, p.FederalTax2, p.StateTax2);
     }
     total.ShowTaxTotal(p.TotalTaxes);
