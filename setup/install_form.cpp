@@ -7,6 +7,7 @@
 #include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
+#include "setup/install_folder.hpp"
 #include "setup/shell_links.hpp"
 #include "setup/shell_places.hpp"
 
@@ -33,6 +34,11 @@ constexpr const char* TransferQuestion =
 // then not find it again.
 constexpr const char* FullPathRequired =
     "Please enter the full path of the installation directory, beginning with \"/\".";
+
+// Removing the installation deletes the installed names and then its folder; the root or the
+// home folder is never one of its own.
+constexpr const char* OwnFolderRequired =
+    "Please enter a directory of its own for Kestrova, not the root or the home directory.";
 
 constexpr const char* BarGroup = "||||||||||||";
 
@@ -167,6 +173,10 @@ void TForm1::FormCreate() {
     const ShellPlaces places = FindShellPlaces(WindowsDir);
     DesktopDir = places.DesktopDir + "/";
     MenuFolder = places.MenuFolder;
+    // The Programs and desktop folders always exist where the shortcuts are expected; a new
+    // account here may have neither.
+    os::CreateDirectoryPath(os::FolderPart(MenuFolder));
+    os::CreateDirectoryPath(DesktopDir);
     // The group exists from here on, also when the user cancels; a failure shows later.
     os::CreateDirectory(MenuFolder);
     Label1.SetCaption(InstructionText);
@@ -196,12 +206,18 @@ std::string TForm1::ArchiveName() const {
 }
 
 void TForm1::Button1Click() {
-    InstallDir = Edit1.Text();
-    if (!InstallDir.empty() && InstallDir.back() == '/') InstallDir.pop_back();
-    if (!InstallDir.starts_with('/')) {
-        App().MessageBox(ui::MessageKind::Warning, FullPathRequired, ui::MessageButton::OK);
-        return;
+    // Refused before anything is copied, by the rule the uninstaller applies to the record.
+    switch (InstallFolderFault(Edit1.Text())) {
+        case FolderFault::NotFullPath:
+            App().MessageBox(ui::MessageKind::Warning, FullPathRequired, ui::MessageButton::OK);
+            return;
+        case FolderFault::SharedFolder:
+            App().MessageBox(ui::MessageKind::Warning, OwnFolderRequired, ui::MessageButton::OK);
+            return;
+        case FolderFault::None:
+            break;
     }
+    InstallDir = NormalFolder(Edit1.Text());
     Button2.SetEnabled(false);
     Button2.Hide();
     const int created = os::CreateDirectory(InstallDir + "/");

@@ -22,7 +22,7 @@ class TForm1 : public ui::Form {
     ui::Button& Button2;  // Cancel
     ui::Button& Button3;  // OK
 
-    std::string InstallDir;  // without a trailing "/"
+    std::string InstallDir;  // in its normal form (NormalFolder): no trailing "/"
     std::string WindowsDir;
     std::string DesktopDir;  // with a trailing "/"
     std::string MenuFolder;  // ends in "/Zandle Plan"

@@ -80,8 +80,9 @@ std::string CreateMenuShortcut(const std::string& target, const std::string& wor
     const os::ShellLink link = MakeLink(target, workDir, workDir.empty() ? nullptr : &workDir);
     const std::string linkPath =
         GetShellFolder(folderValue) + "/" + std::string(MenuGroup) + "/" + LinkName(target);
-    // A shortcut the shell cannot write is not reported.
-    link.Save(linkPath);
+    // A shortcut that cannot be written fails like any other call, so the installer never
+    // tells of an entry it did not make.
+    CheckOleResult(link.Save(linkPath));
     return linkPath;
 }
 
@@ -89,7 +90,7 @@ std::string CreateFolderShortcut(const std::string& target, const std::string& w
                                  const std::string& folder) {
     const os::ShellLink link = MakeLink(target, workDir, nullptr);
     const std::string linkPath = folder + LinkName(target);
-    link.Save(linkPath);
+    CheckOleResult(link.Save(linkPath));
     return linkPath;
 }
 

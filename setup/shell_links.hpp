@@ -37,11 +37,13 @@ void CheckOleResult(os::HResult code);
 std::string GetShellFolder(const std::string& name);
 
 // Writes a shortcut to target, starting in workDir, into the Start-menu group under the shell
-// folder folderValue, with workDir as its description; returns its path.
+// folder folderValue, with workDir as its description; returns its path. EShellOleError also when
+// the shortcut cannot be written.
 std::string CreateMenuShortcut(const std::string& target, const std::string& workDir,
                                const std::string& folderValue);
 
-// Writes a shortcut to target into folder (which ends in "/"), without a description.
+// Writes a shortcut to target into folder (which ends in "/"), without a description; fails as
+// CreateMenuShortcut does.
 std::string CreateFolderShortcut(const std::string& target, const std::string& workDir,
                                  const std::string& folder);
 

@@ -2,13 +2,12 @@
 #include "setup/uninstall_form.hpp"
 
 #include <array>
-#include <filesystem>
 
 #include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
-#include "platform/os/xdg_folders.hpp"
+#include "setup/install_folder.hpp"
 #include "setup/shell_places.hpp"
 
 namespace setup {
@@ -50,23 +49,7 @@ constexpr std::array<const char*, 4> MenuShortcuts = {"ledra.lnk", "readme.lnk",
 constexpr std::array<const char*, 4> AssociationKeys = {
     "\\.plan", "\\Zandle.Plan\\shell", "\\Zandle.Plan\\defaulticon", "\\Zandle.Plan"};
 
-// The folder itself, without a trailing separator or "." and ".." parts.
-std::filesystem::path Normal(const std::string& folder) {
-    const std::filesystem::path normal = std::filesystem::path(folder).lexically_normal();
-    return normal.has_filename() ? normal : normal.parent_path();
-}
-
-bool SameFolder(const std::string& folder, const std::string& other) {
-    std::error_code ignored;
-    return Normal(folder) == Normal(other) || std::filesystem::equivalent(folder, other, ignored);
-}
-
 }  // namespace
-
-bool IsInstallationFolder(const std::string& folder) {
-    return folder.starts_with('/') && !SameFolder(folder, "/") &&
-           !SameFolder(folder, os::HomeFolder());
-}
 
 Tuninstallf::Tuninstallf(const ui::FormInit& init)
     : Form(init, "Tuninstallf"),
@@ -91,6 +74,8 @@ Tuninstallf::Tuninstallf(const ui::FormInit& init)
     Button2.SetTabOrder(0);
     Memo1.SetTabOrder(1);
     Button1.SetTabOrder(2);
+    // The first in the tab order has the focus at start, so a stray key press only cancels.
+    Button2.SetFocus();
 
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
@@ -107,7 +92,7 @@ void Tuninstallf::FormCreate() {
         if (settings.ValueExists("install")) InstallDir = settings.ReadString("install");
     }
     // Removing from the root or the home folder would reach far beyond what was installed.
-    if (!IsInstallationFolder(InstallDir)) InstallDir.clear();
+    if (InstallFolderFault(InstallDir) != FolderFault::None) InstallDir.clear();
     if (InstallDir.empty()) {
         Memo1.SetText(NotFoundText);
         Button1.Hide();

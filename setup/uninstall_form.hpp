@@ -8,10 +8,6 @@
 
 namespace setup {
 
-// Whether a recorded "Install" value may be removed from: a full path that is neither the file
-// system's root nor the user's home folder.
-bool IsInstallationFolder(const std::string& folder);
-
 class Tuninstallf : public ui::Form {
   public:
     explicit Tuninstallf(const ui::FormInit& init);

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/os/files.hpp"
+#include "platform/os/system_files.hpp"
 
 namespace os {
 namespace {
@@ -80,7 +82,9 @@ std::string ShellLink::DesktopEntry(const std::string& linkPath) const {
 HResult ShellLink::Save(const std::string& linkPath) const {
     const int error =
         TryReplaceFile(ShortcutFileName(linkPath), DesktopEntry(linkPath), 0644, Sync::Flush);
-    return error == 0 ? S_OK : E_FAIL;
+    if (error == 0) return S_OK;
+    errno = error;
+    return HResultFromSystemError(SystemErrorCode(error));
 }
 
 }  // namespace os

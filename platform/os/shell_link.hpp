@@ -9,8 +9,12 @@ namespace os {
 // The result of a shell-link call: 0 for success, a negative code for a failure.
 using HResult = std::int32_t;
 inline constexpr HResult S_OK = 0;
-inline constexpr HResult E_FAIL = static_cast<HResult>(0x80004005u);
 inline constexpr HResult E_INVALIDARG = static_cast<HResult>(0x80070057u);
+
+// A failed system call's error code (os::SystemErrorCode) as a result, as the shell gives it.
+constexpr HResult HResultFromSystemError(int code) {
+    return static_cast<HResult>(0x80070000u | (static_cast<unsigned>(code) & 0xffffu));
+}
 
 class ShellLink {
   public:
@@ -24,7 +28,8 @@ class ShellLink {
     // description as the comment, the working folder, and the command: the target itself when it
     // is an executable file (with the program's icon), else the target opened by xdg-open.
     std::string DesktopEntry(const std::string& linkPath) const;
-    // Writes the entry to ShortcutFileName(linkPath); E_FAIL when it cannot be written.
+    // Writes the entry to ShortcutFileName(linkPath). When it cannot be written: the system's
+    // error code as the result, and errno left at the failure, so the last error tells it too.
     HResult Save(const std::string& linkPath) const;
 
   private:

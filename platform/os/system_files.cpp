@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace os {
 namespace {
@@ -84,6 +85,12 @@ int CopyFile(const std::string& source, const std::string& destination, Sync syn
 
 int CreateDirectory(const std::string& path) {
     return ::mkdir(path.c_str(), 0777) == 0 ? 0 : SystemErrorCode(errno);
+}
+
+int CreateDirectoryPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return error ? SystemErrorCode(error.value()) : 0;
 }
 
 int RemoveDirectory(const std::string& path) {

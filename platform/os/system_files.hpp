@@ -35,6 +35,9 @@ int CopyFile(const std::string& source, const std::string& destination, Sync syn
 // Creates one folder; its parent must exist. ERROR_ALREADY_EXISTS when the name is taken.
 int CreateDirectory(const std::string& path);
 
+// Creates the folder and every missing folder above it; 0 also when it is there already.
+int CreateDirectoryPath(const std::string& path);
+
 // Removes a folder only when it is empty.
 int RemoveDirectory(const std::string& path);
 

@@ -69,7 +69,7 @@ TEST(ShellLink, RefusesWhatAnEntryCannotHoldAndReportsAFailedSave) {
               "[Desktop Entry]\nType=Application\nName=b\nExec=xdg-open \"/a/b.exe\"\n");
 
     TempFolder folder;
-    EXPECT_EQ(link.Save(folder.Path("missing/b.lnk")), E_FAIL);
+    EXPECT_EQ(link.Save(folder.Path("missing/b.lnk")), static_cast<HResult>(0x80070002u));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/os/registry_store.hpp"
 #include "platform/os/shell_folders.hpp"
+#include "setup/install_folder.hpp"
 #include "tests/setup/setup_machine.hpp"
 #include "tests/support/desktop_entry_check.hpp"
 
@@ -81,10 +83,12 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
     EXPECT_FALSE(form.Button3.Enabled());
     EXPECT_EQ(form.DesktopDir, Desktop() + "/");
     EXPECT_EQ(form.MenuFolder, MenuGroup());
-    // The group is there even when the user only cancels.
+    // On a new account too, the group and the desktop are there even when the user only
+    // cancels.
     form.Button2.UserClick();
     EXPECT_TRUE(run.app.Terminated());
     EXPECT_TRUE(fs::is_directory(MenuGroup()));
+    EXPECT_TRUE(fs::is_directory(Desktop()));
     EXPECT_EQ(InstallValue(), "(none)");
 }
 
@@ -94,8 +98,8 @@ TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
     run.messages.Expect(MessageKind::Information,
                         "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
     run.messages.Expect(Box(MessageKind::Confirmation, DesktopQuestion, Yes, Yes | No));
-    // A trailing "/" is cut.
-    run.Install(DefaultDir() + "/");
+    // Recorded in its normal form.
+    run.Install(DefaultDir() + "//.");
 
     for (const char* name : DistributionFileNames) {
         SCOPED_TRACE(name);
@@ -252,21 +256,73 @@ TEST_F(InstallTest, InstallingIntoItsOwnFolderDestroysNothing) {
     EXPECT_EQ(InstallValue(), DefaultDir());
 }
 
-TEST_F(InstallTest, RefusesAFolderThatIsNotAFullPath) {
-    for (const char* typed : {"", "relative/dir", "Zandle Plan", "/"}) {
-        SCOPED_TRACE(typed);
-        InstallerRun run(Distribution());
-        run.messages.Expect(
-            Box(MessageKind::Warning,
-                "Please enter the full path of the installation directory, beginning with \"/\".",
-                OK, OK));
-        run.Install(typed);
-        EXPECT_TRUE(run.form.Button2.Visible());
-        EXPECT_TRUE(run.form.Button1.Visible());
-        EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
-        EXPECT_EQ(InstallValue(), "(none)");
+TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
+    using setup::FolderFault;
+    const std::string home = Home();
+    fs::create_directory_symlink(home, machine.Root() + "to-home");
+    fs::create_directory_symlink("/", machine.Root() + "to-root");
+    const std::map<FolderFault, std::string> refusals = {
+        {FolderFault::NotFullPath,
+         "Please enter the full path of the installation directory, beginning with \"/\"."},
+        {FolderFault::SharedFolder,
+         "Please enter a directory of its own for Kestrova, not the root or the home directory."}};
+    const struct {
+        const char* name;
+        std::string typed;
+        FolderFault fault;
+        std::string recorded;
+    } rows[] = {
+        {"root", "/", FolderFault::SharedFolder, "(none)"},
+        {"root twice", "//", FolderFault::SharedFolder, "(none)"},
+        {"root and a dot", "/.", FolderFault::SharedFolder, "(none)"},
+        {"up from below the root", "/tmp/..", FolderFault::SharedFolder, "(none)"},
+        {"a link to the root", machine.Root() + "to-root/", FolderFault::SharedFolder, "(none)"},
+        {"home", home, FolderFault::SharedFolder, "(none)"},
+        {"home and a slash", home + "/", FolderFault::SharedFolder, "(none)"},
+        {"home and a dot", home + "/.", FolderFault::SharedFolder, "(none)"},
+        {"home by a detour", home + "//../home/", FolderFault::SharedFolder, "(none)"},
+        {"a link to home", machine.Root() + "to-home", FolderFault::SharedFolder, "(none)"},
+        {"empty", "", FolderFault::NotFullPath, "(none)"},
+        {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
+        {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},
+        // Taken, then failing as any folder of that kind would.
+        {"a newline", machine.Root() + "new\nline", FolderFault::None, "(none)"},
+        {"4,000 characters", machine.Root() + std::string(4000, 'x'), FolderFault::None, "(none)"},
+        {"a folder of its own", home + "//Zandle Plan/./", FolderFault::None, DefaultDir()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(setup::InstallFolderFault(row.typed), row.fault);
+        const bool refused = row.fault != FolderFault::None;
+        // The boxes of a folder that is taken are answered as if closed.
+        InstallerRun run(Distribution(), refused ? ui::ScriptFailure(Fail)
+                                                 : ui::ScriptFailure([](const std::string&) {}));
+        if (refused) run.messages.Expect(Box(MessageKind::Warning, refusals.at(row.fault), OK, OK));
+        run.Install(row.typed);
+        if (refused) {
+            EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
+            EXPECT_EQ(run.beeper.Count, 0);
+            EXPECT_TRUE(run.form.Button1.Visible() && run.form.Button2.Visible());
+        }
+        EXPECT_FALSE(fs::exists(home + "/Readme.txt"));
+        EXPECT_EQ(InstallValue(), row.recorded);
     }
-    EXPECT_FALSE(fs::exists(machine.Root() + "home/relative"));
+    EXPECT_FALSE(fs::exists(home + "/relative"));
+}
+
+TEST_F(InstallTest, ADesktopEntryThatCannotBeWrittenStopsTheInstall) {
+    WriteBytes(Desktop(), "not a folder");
+    InstallerRun run(Distribution());
+    run.messages.Expect(MessageKind::Information,
+                        "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, Yes);
+    run.messages.Expect(Box(MessageKind::Error,
+                            "OLE function call failed. HResult is $80070003. GetLastError is $3",
+                            OK, OK));
+    run.Install(DefaultDir());
+    EXPECT_EQ(MenuEntries(MenuGroup()).size(), 4u);
+    EXPECT_EQ(run.form.Edit1.Text(), Bar(12));
+    EXPECT_EQ(InstallValue(), "(none)");
 }
 
 TEST_F(InstallTest, WithoutTheProgramsFolderTheFirstShortcutStopsTheInstall) {

@@ -53,9 +53,8 @@ class ProgressRecorder : public ui::Observer {
 
 class SetupMachine : public testing::Test {
   protected:
+    // A new account: no menu entries folder and no desktop folder.
     SetupMachine() {
-        fs::create_directories(Applications());
-        fs::create_directories(Desktop());
         fs::create_directories(Distribution());
         for (const char* name : DistributionFileNames) WriteSource(name, "version 1");
     }
@@ -94,8 +93,11 @@ class SetupMachine : public testing::Test {
 };
 
 struct InstallerRun {
-    explicit InstallerRun(const std::string& currentDirectory)
-        : form(app.CreateForm<setup::TForm1>("Form1", beeper, currentDirectory)) {
+    // onUnscripted hears of every box the test did not script.
+    explicit InstallerRun(const std::string& currentDirectory,
+                          ui::ScriptFailure onUnscripted = Fail)
+        : messages(app, std::move(onUnscripted)),
+          form(app.CreateForm<setup::TForm1>("Form1", beeper, currentDirectory)) {
         app.AddObserver(progress);
         app.ShowMainForm();
     }
@@ -108,7 +110,7 @@ struct InstallerRun {
 
     ProgressRecorder progress;  // outlives the application, which tells it of its forms' end
     ui::Application app;
-    ui::ScriptedMessages messages{app, Fail};
+    ui::ScriptedMessages messages;
     os::RecordingBeeper beeper;
     setup::TForm1& form;
 };

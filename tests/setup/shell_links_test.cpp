@@ -73,15 +73,23 @@ class ShortcutTest : public SetupMachine {};
 
 TEST_F(ShortcutTest, MenuShortcutsCarryTheirFolderAsDescription) {
     const std::string target = Distribution() + "/ledra.exe";
+    // No group folder yet: the entry cannot be written.
+    errno = 0;
+    try {
+        setup::CreateMenuShortcut(target, "", "Programs");
+        ADD_FAILURE() << "no error";
+    } catch (const setup::EShellOleError& e) {
+        EXPECT_EQ(e.Message(),
+                  "OLE function call failed. HResult is $80070002. GetLastError is $2");
+    }
+    fs::create_directories(MenuGroup());
     EXPECT_EQ(setup::CreateMenuShortcut(target, "", "Programs"), MenuGroup() + "/ledra.lnk");
-    EXPECT_EQ(ReadBytes(MenuGroup() + "/ledra.desktop"), "");  // no group folder yet
-    fs::create_directory(MenuGroup());
-    setup::CreateMenuShortcut(target, "", "Programs");
     EXPECT_EQ(ReadBytes(MenuGroup() + "/ledra.desktop").find("Comment="), std::string::npos);
     setup::CreateMenuShortcut(target, Distribution() + "/", "Programs");
     EXPECT_NE(ReadBytes(MenuGroup() + "/ledra.desktop").find("Comment=" + Distribution() + "/\n"),
               std::string::npos);
 
+    fs::create_directories(Desktop());
     EXPECT_EQ(setup::CreateFolderShortcut(target, Distribution() + "/", Desktop() + "/"),
               Desktop() + "/ledra.lnk");
     EXPECT_EQ(ReadBytes(Desktop() + "/ledra.desktop").find("Comment="), std::string::npos);

@@ -40,6 +40,7 @@ class UninstallTest : public SetupMachine {
         EXPECT_EQ(run.form.Memo1.Text(), NotFoundText);
         EXPECT_FALSE(run.form.Button1.Visible());
         EXPECT_EQ(run.form.Button2.Left(), 236);
+        EXPECT_TRUE(run.form.Button2.Focused());
         EXPECT_EQ(run.form.InstallDir, "");
     }
 };
@@ -70,6 +71,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
                   "Uninstall button.");
     EXPECT_TRUE(run.form.Button1.Visible());
     EXPECT_EQ(run.form.Button2.Left(), 289);
+    // Cancel has the focus at start, so a stray key press removes nothing.
+    EXPECT_TRUE(run.form.Button2.Focused());
     run.form.Button1.UserClick();
     EXPECT_TRUE(run.app.Terminated());
 

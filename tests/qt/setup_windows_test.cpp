@@ -1,0 +1,38 @@
+// The setup programs' windows as the user meets them: where the keyboard focus is at start.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/settings_key.hpp"
+#include "platform/os/registry.hpp"
+#include "setup/uninstall_form.hpp"
+#include "tests/qt/qt_fixture.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace qttest {
+namespace {
+
+using SetupWindowTest = QtBackendTest;
+
+TEST_F(SetupWindowTest, TheUninstallerStartsWithTheFocusOnCancel) {
+    test_support::TestMachine machine;
+    os::Registry settings;
+    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    settings.OpenKey(kestrova::SettingsKey, true);
+    settings.WriteString("Install", machine.Root() + "Zandle Plan");
+
+    auto& form = app.CreateForm<setup::Tuninstallf>("uninstallf");
+    app.ShowMainForm();
+    QApplication::processEvents();
+    auto& cancel = WidgetOf<QPushButton>(form, "Button2");
+    EXPECT_EQ(WindowOf(form).focusWidget(), &cancel);
+    EXPECT_TRUE(WidgetOf<QPushButton>(form, "Button1").isVisible());
+
+    // Space presses the focused button: Cancel, which ends the program and removes nothing.
+    QTest::keyClick(WindowOf(form).focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_TRUE(settings.KeyExists(kestrova::SettingsKey));
+}
+
+}  // namespace
+}  // namespace qttest
