@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation
-  desktop-file-utils
+  desktop-file-utils xdg-utils
 )
 
 missing=()

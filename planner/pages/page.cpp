@@ -98,9 +98,22 @@ ui::MessageButton Page::Message(ui::MessageKind kind, const std::string& text,
 
 void Page::Help1Click() { planner_.Help().ShowContext(HelpFile(), info_.HelpCommandContext); }
 
-void Page::HelpHTM1Click() { planner_.Shell().Open(planner_.State.ProgramFolder + "Help_HTM.htm"); }
+void Page::OpenThroughShell(const std::string& target) {
+    planner_.Shell().Open(target, [this, alive = std::weak_ptr<int>(alive_), target] {
+        if (alive.expired()) return;
+        // The desktop may report from outside any event of the page's: the box waits its turn.
+        App().PostCall(*this, [this, target] {
+            Message(ui::MessageKind::Error,
+                    "Could not open " + target +
+                        "\r\n\r\nThe desktop's opener (xdg-open, from the package xdg-utils) is "
+                        "missing or found no program for it.");
+        });
+    });
+}
 
-void Page::ZandleGraphicsHomePage1Click() { planner_.Shell().Open(std::string(os::MakerHomePage)); }
+void Page::HelpHTM1Click() { OpenThroughShell(planner_.State.ProgramFolder + "Help_HTM.htm"); }
+
+void Page::ZandleGraphicsHomePage1Click() { OpenThroughShell(std::string(os::MakerHomePage)); }
 
 void Page::About1Click() {
     Hide();

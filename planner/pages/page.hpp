@@ -1,6 +1,7 @@
 // The base of every page window: the handlers all pages share, navigation, the Window menu.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -70,12 +71,17 @@ class Page : public ui::Form {
     int CloseTarget() const;
 
   private:
+    // Opens the file or web address through the desktop; a failure is told in a box of the
+    // page's, also when the desktop reports it later.
+    void OpenThroughShell(const std::string& target);
     bool* StaleFlag();
     // The taxes and home status pages' fill, queued at their activation.
     void FillIfStale();
 
     Planner& planner_;
     const PageInfo& info_;
+    // Goes with the page, so a failure reported after that finds no page to tell.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace pages

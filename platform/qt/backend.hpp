@@ -46,7 +46,7 @@ class Backend {
 
     os::ScreenMetrics& Screen();  // from the primary QScreen (size, menu bar height)
     os::HelpViewer& Help();       // our help window
-    os::Shell& Shell();           // "open" through QDesktopServices, never a command line
+    os::Shell& Shell();           // "open" through xdg-open, never a command line
     ui::Clipboard& Clipboard();   // the desktop's clipboard, as plain text
     // The printer the print dialog sets up and the program prints on, made when first used.
     gfx::Printer& Printer();

@@ -247,6 +247,35 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
     EXPECT_NE(Window(HomePageNumber).Find<ui::MenuItem>("ZandleHomePage1"), nullptr);
 }
 
+TEST_F(NavigationTest, WhatTheDesktopCannotOpenIsToldInABoxAtThePage) {
+    run.Shell.Fails = true;
+    Page& page = Window(AssetsPageNumber);
+    Window(GraphPageNumber).LeaveTo(AssetsPageNumber);
+    page.SetBounds(200, 100, page.Width(), page.Height());
+    const struct {
+        const char* item;
+        std::string target;
+    } rows[] = {{"HelpHTM1", planner.State.ProgramFolder + "Help_HTM.htm"},
+                {"ZandleGraphicsHomePage1", std::string(os::MakerHomePage)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        ui::ExpectedBox box;
+        box.Kind = ui::MessageKind::Error;
+        box.Text = "Could not open " + row.target +
+                   "\r\n\r\nThe desktop's opener (xdg-open, from the package xdg-utils) is "
+                   "missing or found no program for it.";
+        box.Buttons = ui::MessageButton::OK;
+        box.Position = ui::Point{230, 190};
+        run.Messages.Expect(box);
+        ChooseFromWindowMenu(page, row.item);
+        // The desktop may tell from outside the page's event: the box comes at the next turn.
+        EXPECT_EQ(run.Messages.Pending(), 1u);
+        run.App.RunPostedCalls();
+        EXPECT_EQ(run.Messages.Pending(), 0u);
+    }
+    EXPECT_EQ(run.Shell.Opened.size(), 2u);
+}
+
 TEST(CaptionRuleTest, TakesThePlanNameUpToItsFirstDot) {
     EXPECT_EQ(plan::PageCaption("Graph Page [ ", "JohnSmith.plan"), "Graph Page [ JohnSmith ]");
     EXPECT_EQ(plan::PageCaption("Graph Page [ ", "my.plan.plan"), "Graph Page [ my ]");

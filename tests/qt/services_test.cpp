@@ -1,17 +1,20 @@
 // The services beside the windows: file dialogs, the help window, the shell's "open".
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "platform/qt/desktop_shell.hpp"
 #include "platform/qt/help_window.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "tests/qt/qt_fixture.hpp"
@@ -108,43 +111,74 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     help.Window()->close();
 }
 
-// Catches what the desktop would be asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
+// Puts a stand-in for xdg-open first in PATH while it lives: it writes its arguments into a file
+// beside itself and ends with the code that $KESTROVA_OPENER_EXIT gives.
+class FakeOpener {
   public:
-    QList<QUrl> opened;
-  public slots:
-    void Open(const QUrl& url) { opened.append(url); }
+    FakeOpener() : path_(qgetenv("PATH")) {
+        const std::string script = folder.Path("xdg-open");
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" >> '" << Opened()
+                              << "'\nexit \"$KESTROVA_OPENER_EXIT\"\n";
+        std::filesystem::permissions(script, std::filesystem::perms(0755));
+        qputenv("PATH", QByteArray::fromStdString(folder.Folder()));
+    }
+    ~FakeOpener() {
+        qputenv("PATH", path_);
+        qunsetenv("KESTROVA_OPENER_EXIT");
+    }
+    std::string Opened() const { return folder.Path("opened"); }
+    // What the openers were given so far, each argument ended by "|".
+    std::string Arguments() const {
+        std::ifstream file(Opened());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    void Remove() const { std::filesystem::remove(folder.Path("xdg-open")); }
+
+  private:
+    TempFolder folder;
+    QByteArray path_;
 };
 
-TEST(DesktopShellTest, OpensWebAddressesAsSuchAndEverythingElseAsALocalFile) {
-    UrlCatcher catcher;
-    for (const char* scheme : {"http", "https", "file", "javascript", "mailto"})
-        QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+// Runs the event loop until the shell's openers have ended; gives up after a while.
+void WaitForOpeners(const qtui::DesktopShell& shell) {
+    for (int turn = 0; turn < 1000 && !shell.findChildren<QProcess*>().isEmpty(); ++turn)
+        QTest::qWait(10);
+    EXPECT_TRUE(shell.findChildren<QProcess*>().isEmpty()) << "an opener did not end";
+}
+
+TEST(DesktopShellTest, HandsWebAddressesAndLocalFilesToTheOpenerAndHearsItFail) {
+    FakeOpener opener;
+    auto& shell = dynamic_cast<qtui::DesktopShell&>(TheBackend().Shell());
     const std::string here = QDir::currentPath().toStdString();
     struct Row {
         std::string target;
-        QUrl opened;
+        std::string argument;
+        const char* exit;
     };
     const std::vector<Row> rows = {
-        {"https://www.example.com/", QUrl("https://www.example.com/")},
-        {"/opt/kestrova/Help_HTM.htm", QUrl::fromLocalFile("/opt/kestrova/Help_HTM.htm")},
-        {"Help HTM.htm", QUrl::fromLocalFile(QString::fromStdString(here + "/Help HTM.htm"))},
+        {"https://www.example.com/", "https://www.example.com/", "0"},
+        {"/opt/kestrova/Help_HTM.htm", "/opt/kestrova/Help_HTM.htm", "4"},
+        {"Help HTM.htm", here + "/Help HTM.htm", "0"},
         // No text reaches another scheme's handler.
-        {"javascript:alert(1)",
-         QUrl::fromLocalFile(QString::fromStdString(here + "/javascript:alert(1)"))},
-        {"mailto:someone@example.com",
-         QUrl::fromLocalFile(QString::fromStdString(here + "/mailto:someone@example.com"))},
+        {"javascript:alert(1)", here + "/javascript:alert(1)", "3"},
+        {"mailto:someone@example.com", here + "/mailto:someone@example.com", "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);
-        catcher.opened.clear();
-        TheBackend().Shell().Open(row.target);
-        ASSERT_EQ(catcher.opened.size(), 1);
-        EXPECT_EQ(catcher.opened.front(), row.opened);
+        std::filesystem::remove(opener.Opened());
+        qputenv("KESTROVA_OPENER_EXIT", row.exit);
+        int failures = 0;
+        shell.Open(row.target, [&] { ++failures; });
+        WaitForOpeners(shell);
+        EXPECT_EQ(opener.Arguments(), row.argument + "|");
+        EXPECT_EQ(failures, std::string(row.exit) == "0" ? 0 : 1);
     }
-    for (const char* scheme : {"http", "https", "file", "javascript", "mailto"})
-        QDesktopServices::unsetUrlHandler(scheme);
+
+    // Without an opener the failure is told at once.
+    opener.Remove();
+    int failures = 0;
+    shell.Open("https://www.example.com/", [&] { ++failures; });
+    EXPECT_EQ(failures, 1);
 }
 
 // Tab-separated lines ended by CR LF, as the plan table copies them, come back byte for byte.
@@ -159,5 +193,3 @@ TEST(ClipboardTest, PlainTextGoesThroughTheDesktopsClipboard) {
 
 }  // namespace
 }  // namespace qttest
-
-#include "services_test.moc"
