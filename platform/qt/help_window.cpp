@@ -1,6 +1,7 @@
 // The help window is no page of the model: it is neither activated nor closed through it.
 #include "platform/qt/help_window.hpp"
 
+#include <QShortcut>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QUrl>
@@ -43,6 +44,8 @@ void QtHelpViewer::MakeWindow() {
     });
     layout->addWidget(tools);
     layout->addWidget(browser_);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    QObject::connect(closeKey, &QShortcut::activated, window_, &QWidget::close);
 }
 
 void QtHelpViewer::Follow(int contextNumber) {

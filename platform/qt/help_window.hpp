@@ -1,4 +1,5 @@
-// Our help viewer: a window of its own that shows one topic of the help file at a time.
+// Our help viewer: a window of its own that shows one topic of the help file at a time; Escape
+// closes it.
 #pragma once
 
 #include <QAction>

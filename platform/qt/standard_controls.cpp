@@ -183,6 +183,8 @@ class ButtonBinding : public TypedBinding<ui::Button, QPushButton> {
   public:
     ButtonBinding(ui::Button& button, QWidget& parent)
         : TypedBinding(button, *new QPushButton(&parent)) {
+        // Enter, like Space, clicks the focused button; Qt does that only inside its dialogs.
+        view_.setAutoDefault(true);
         QObject::connect(&view_, &QPushButton::clicked, &Context(), [this] { model_.UserClick(); });
     }
 
@@ -209,6 +211,8 @@ class CheckBinding : public TypedBinding<Model, Shown> {
   public:
     CheckBinding(Model& model, QWidget& parent)
         : TypedBinding<Model, Shown>(model, *new Shown(&parent)) {
+        // A button's own fill is the style's lighter button face; ours is the control's colour.
+        this->view_.setBackgroundRole(QPalette::Window);
         QObject::connect(&this->view_, &Shown::clicked, &this->Context(), [this] {
             this->model_.UserClick();
             UpdateOwn(ui::Property::Checked);
@@ -227,6 +231,10 @@ class CheckBinding : public TypedBinding<Model, Shown> {
             default:
                 return false;
         }
+    }
+    // With its parent's colour the box paints nothing of its own: the group box or panel shows.
+    void UpdateLook() override {
+        this->ApplyLook(QPalette::Window, QPalette::WindowText, !this->model_.ParentColor());
     }
 };
 

@@ -213,6 +213,53 @@ TEST_F(FormWindowTest, UserActionsReachTheModelAndItsChangesReachTheWidgets) {
     EXPECT_EQ(checkClicks, 1);
 }
 
+TEST_F(FormWindowTest, EnterOnTheFocusedButtonClicksItAsSpaceDoes) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    int clicks = 0;
+    form.button.OnClick = [&] { ++clicks; };
+    qtui::FormWindow& window = WindowOf(form);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& button = WidgetOf<QPushButton>(form, "Button1");
+    button.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    EXPECT_EQ(clicks, 3);
+}
+
+// A check box or radio button shows what the form, group box or panel it stands on paints, not a
+// button face of its own.
+TEST_F(FormWindowTest, ChoiceButtonsShowTheColourBeneathThem) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    QWidget& client = WindowOf(form).ClientArea();
+    // The top right corner of the button, clear of the indicator and the caption, and the parent
+    // just beside it.
+    const auto inside = [&](const char* name) {
+        auto& widget = WidgetOf<QWidget>(form, name);
+        return client.grab().toImage().pixelColor(
+            widget.mapTo(&client, QPoint(widget.width() - 2, 1)));
+    };
+    const auto beside = [&](const char* name) {
+        auto& widget = WidgetOf<QWidget>(form, name);
+        return client.grab().toImage().pixelColor(
+            widget.mapTo(&client, QPoint(widget.width() + 2, 1)));
+    };
+    for (const char* name :
+         {"CheckBox1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(inside(name), beside(name));
+    }
+    EXPECT_EQ(inside("CheckBox1"), QColor(255, 255, 0));     // the form's
+    EXPECT_EQ(inside("RadioButton3"), QColor(255, 255, 0));  // the panel's, which is the form's
+    // A colour of its own is painted.
+    form.check.SetColor(ui::clAqua);
+    EXPECT_EQ(inside("CheckBox1"), QColor(0, 255, 255));
+}
+
 TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {
     auto& form = app.CreateForm<EveryKindForm>("Form1");
     form.Show();

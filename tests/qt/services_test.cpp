@@ -1,5 +1,6 @@
 // The services beside the windows: file dialogs, the help window, the shell's "open".
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -108,7 +109,12 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     EXPECT_FALSE(help.BackAction()->isEnabled());
 
     EXPECT_THROW(help.ShowContext(folder.Path("missing.hlp"), 400), rtl::Exception);
-    help.Window()->close();
+
+    // Escape closes the window.
+    help.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.Window()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(help.Window()->isVisible());
 }
 
 // Puts a stand-in for xdg-open first in PATH while it lives: it writes its arguments into a file
