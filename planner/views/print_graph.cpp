@@ -73,6 +73,7 @@ void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) 
 }  // namespace
 
 void PrintGraph(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
+    const gfx::PrintCommand command(printer);
     PrintOnePage(state, printer, [&] { PrintPage(state, in, printer); });
 }
 

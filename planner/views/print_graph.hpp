@@ -1,4 +1,4 @@
-// The graph printed on one page as one print job.
+// The graph printed on one page as one print job, a print command of its own.
 #pragma once
 
 #include "planner/views/draw_graph.hpp"

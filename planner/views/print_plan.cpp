@@ -177,6 +177,7 @@ void PrintPlan(GraphState& state, const plan::Plan& plan, const plan::Forecast& 
         .DollarNote = inflationAdjusted
                           ? "(Dollars are Inflation Adjusted)"
                           : "(Dollars in Current Year " + std::to_string(plan.CalendarYear) + ")"};
+    const gfx::PrintCommand command(printer);
     for (const PrintSection& section : Sections) {
         const PlanPage first{section, 1, std::min(RowsPerPage, years),
                              state.TwoPagePlan ? " - Page 1 of 2" : ""};

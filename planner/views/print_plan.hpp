@@ -1,5 +1,6 @@
 // The forecast table printed in three sections, "Assets", "Expenses" and "Income", each on one
-// page or, when the plan has more than 40 years, on two; every page is a print job of its own.
+// page or, when the plan has more than 40 years, on two; every page is a print job of its own, and
+// the call is one print command (printed to a file, one file holds all its pages).
 #pragma once
 
 #include "planner/plan/plan.hpp"

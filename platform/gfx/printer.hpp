@@ -1,4 +1,5 @@
-// A printer: every BeginDoc/EndDoc pair is one print job of one page.
+// A printer: every BeginDoc/EndDoc pair is one print job of one page; EndCommand closes the jobs
+// of one print command.
 #pragma once
 
 #include "platform/gfx/canvas.hpp"
@@ -16,6 +17,11 @@ class Printer {
     virtual void EndDoc() = 0;
     virtual bool Printing() const = 0;
 
+    // Ends the print command whose jobs ran since the last one ended. A printer that writes a
+    // file has kept those jobs as the pages of that one file, in order, and closes it now; a
+    // real printer took each job at its EndDoc. With nothing to end it does nothing.
+    virtual void EndCommand() noexcept = 0;
+
     // The printable page in printer pixels.
     virtual int PageWidth() const = 0;
     virtual int PageHeight() const = 0;
@@ -23,6 +29,19 @@ class Printer {
     // The page of the running job; EPrinter when no job is running. Pen, brush and font keep
     // their settings from one job to the next; the pen position starts at (0, 0).
     virtual gfx::Canvas& Canvas() = 0;
+};
+
+// The jobs of one print command: the command ends when this goes, also by a fault, so that a
+// file holds the pages printed until then.
+class PrintCommand {
+  public:
+    explicit PrintCommand(Printer& printer) : printer_(printer) {}
+    ~PrintCommand() { printer_.EndCommand(); }
+    PrintCommand(const PrintCommand&) = delete;
+    PrintCommand& operator=(const PrintCommand&) = delete;
+
+  private:
+    Printer& printer_;
 };
 
 }  // namespace gfx

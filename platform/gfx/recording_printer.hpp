@@ -1,4 +1,5 @@
-// A printer for tests: a page of a chosen size and resolution, and the calls of every job.
+// A printer for tests: a page of a chosen size and resolution, the calls of every job and where
+// each print command ended.
 #pragma once
 
 #include <vector>
@@ -17,12 +18,15 @@ class RecordingPrinter : public Printer {
     void BeginDoc() override;
     void EndDoc() override;
     bool Printing() const override { return printing_; }
+    void EndCommand() noexcept override { commandEnds_.push_back(jobs_.size()); }
     int PageWidth() const override { return pageWidth_; }
     int PageHeight() const override { return pageHeight_; }
     RecordingCanvas& Canvas() override;
 
     // The calls of each ended job, in job order.
     const std::vector<std::vector<CanvasCall>>& Jobs() const { return jobs_; }
+    // For each ended command, the number of jobs ended by then.
+    const std::vector<std::size_t>& CommandEnds() const { return commandEnds_; }
 
   private:
     int pageWidth_;
@@ -30,6 +34,7 @@ class RecordingPrinter : public Printer {
     RecordingCanvas canvas_;
     bool printing_ = false;
     std::vector<std::vector<CanvasCall>> jobs_;
+    std::vector<std::size_t> commandEnds_;
 };
 
 }  // namespace gfx

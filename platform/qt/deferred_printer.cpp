@@ -1,4 +1,4 @@
-// Every call but Printing makes the printer first.
+// Every call but Printing and EndCommand makes the printer first.
 #include "platform/qt/deferred_printer.hpp"
 
 #include "platform/qt/gfx/qt_printer.hpp"
@@ -16,6 +16,9 @@ QtPrinter& DeferredPrinter::Made() const {
 void DeferredPrinter::BeginDoc() { Made().BeginDoc(); }
 void DeferredPrinter::EndDoc() { Made().EndDoc(); }
 bool DeferredPrinter::Printing() const { return printer_ && printer_->Printing(); }
+void DeferredPrinter::EndCommand() noexcept {
+    if (printer_) printer_->EndCommand();
+}
 int DeferredPrinter::PageWidth() const { return Made().PageWidth(); }
 int DeferredPrinter::PageHeight() const { return Made().PageHeight(); }
 gfx::Canvas& DeferredPrinter::Canvas() { return Made().Canvas(); }

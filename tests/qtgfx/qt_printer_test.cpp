@@ -1,6 +1,7 @@
-// Print jobs to PDF files: one file per job, never one job over another.
+// Print jobs to PDF files: the jobs of one print command are the pages of one file.
 #include "platform/qt/gfx/qt_printer.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/gfx/exceptions.hpp"
+#include "tests/support/pdf_pages.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qtui {
@@ -49,21 +51,32 @@ class PdfPrinter : public testing::Test {
     QtPrinter printer_;
 };
 
-TEST_F(PdfPrinter, EveryJobWritesAFileOfItsOwn) {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::PdfPageTexts;
+
+TEST_F(PdfPrinter, OneCommandWritesOneFileWithItsPagesInOrder) {
     PrintPage("Assets");
     PrintPage("Expenses");
     PrintPage("Income");
-    EXPECT_TRUE(IsPdf("graph.pdf"));
-    EXPECT_TRUE(IsPdf("graph-2.pdf"));
-    EXPECT_TRUE(IsPdf("graph-3.pdf"));
-    EXPECT_EQ(Files(), 3);
+    printer_.EndCommand();
+    EXPECT_EQ(Files(), 1);
+    EXPECT_THAT(PdfPageTexts(folder_ / "graph.pdf"),
+                ElementsAre(HasSubstr("Assets"), HasSubstr("Expenses"), HasSubstr("Income")));
 
-    ChooseFile("plan");  // a new choice starts its own row of files
-    PrintPage("Assets");
-    PrintPage("Expenses");
-    EXPECT_TRUE(IsPdf("plan"));
-    EXPECT_TRUE(IsPdf("plan-2"));
-    EXPECT_EQ(Files(), 5);
+    // The next command writes the file chosen for it; the same name again is replaced.
+    ChooseFile("plan");
+    PrintPage("Graph");
+    printer_.EndCommand();
+    EXPECT_THAT(PdfPageTexts(folder_ / "plan"), ElementsAre(HasSubstr("Graph")));
+    ChooseFile("graph.pdf");
+    PrintPage("Again");
+    PrintPage("Twice");
+    printer_.EndCommand();
+    EXPECT_THAT(PdfPageTexts(folder_ / "graph.pdf"),
+                ElementsAre(HasSubstr("Again"), HasSubstr("Twice")));
+    EXPECT_EQ(Files(), 2);
+    printer_.EndCommand();  // nothing left to end
 }
 
 // A PDF page has an office printer's 300 pixels per inch, for which the printouts' thin lines
@@ -89,6 +102,7 @@ TEST_F(PdfPrinter, MisusedJobsRaiseThePrinterError) {
     printer_.BeginDoc();
     EXPECT_THROW(printer_.BeginDoc(), gfx::EPrinter);
     printer_.EndDoc();
+    printer_.EndCommand();
 
     ChooseFile("missing/graph.pdf");
     EXPECT_THROW(printer_.BeginDoc(), gfx::EPrinter);
@@ -98,14 +112,8 @@ TEST_F(PdfPrinter, MisusedJobsRaiseThePrinterError) {
 
     ChooseFile("again.pdf");  // the printer still works after the faults
     PrintPage("Assets");
+    printer_.EndCommand();
     EXPECT_TRUE(IsPdf("again.pdf"));
-}
-
-TEST(NumberedFileName, NumbersGoBeforeThePdfExtension) {
-    EXPECT_EQ(NumberedFileName("/a/graph.pdf", 1), "/a/graph.pdf");
-    EXPECT_EQ(NumberedFileName("/a/graph.pdf", 2), "/a/graph-2.pdf");
-    EXPECT_EQ(NumberedFileName("/a/Graph.PDF", 6), "/a/Graph-6.PDF");
-    EXPECT_EQ(NumberedFileName("/a.b/graph", 3), "/a.b/graph-3");
 }
 
 }  // namespace

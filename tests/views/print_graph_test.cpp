@@ -26,6 +26,7 @@ std::vector<CanvasCall> PrintOnce(GraphFixture& g, gfx::RecordingPrinter& printe
     g.Draw();  // the printout takes the scales of the last drawing
     views::PrintGraph(g.state, g.Inputs(), printer);
     EXPECT_EQ(printer.Jobs().size(), 1u);
+    EXPECT_EQ(printer.CommandEnds(), std::vector<std::size_t>{1});  // a command of its own
     return printer.Jobs().empty() ? std::vector<CanvasCall>{} : printer.Jobs().back();
 }
 
@@ -158,15 +159,18 @@ class FailingPrinter : public gfx::Printer {
         ++ended_;
     }
     bool Printing() const override { return printing_; }
+    void EndCommand() noexcept override { ++commandsEnded_; }
     int PageWidth() const override { return 4800; }
     int PageHeight() const override { return 6350; }
     gfx::Canvas& Canvas() override { return canvas_; }
     int Ended() const { return ended_; }
+    int CommandsEnded() const { return commandsEnded_; }
 
   private:
     FailingCanvas canvas_;
     bool printing_ = false;
     int ended_ = 0;
+    int commandsEnded_ = 0;
 };
 
 TEST(PrintGraph, AFaultEndsTheJobAndPropagates) {
@@ -175,6 +179,7 @@ TEST(PrintGraph, AFaultEndsTheJobAndPropagates) {
     EXPECT_THROW(views::PrintGraph(g.state, g.Inputs(), printer), gfx::EPrinter);
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(printer.Ended(), 1);
+    EXPECT_EQ(printer.CommandsEnded(), 1);
     EXPECT_EQ(g.state.PrinterCanvas, nullptr);
 }
 

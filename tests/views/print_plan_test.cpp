@@ -89,6 +89,8 @@ TEST(PrintPlan, ThreeSectionsOnOneOrTwoPagesEach) {
         PlanFixture f(row.age1);
         const auto& jobs = f.Print();
         ASSERT_EQ(jobs.size(), row.twoPages ? 6u : 3u);
+        // All pages belong to one print command, which ends after the last.
+        EXPECT_EQ(f.printer.CommandEnds(), std::vector<std::size_t>{jobs.size()});
         EXPECT_EQ(f.state.TwoPagePlan, row.twoPages);
         std::size_t job = 0;
         for (const char* section : {"Assets", "Expenses", "Income"}) {
@@ -213,6 +215,7 @@ TEST(PrintPlan, AFaultEndsThePrintoutAndKeepsThePagesPrinted) {
     EXPECT_THROW(views::PrintPlan(f.state, f.plan, f.forecast, true, printer), gfx::EPrinter);
     EXPECT_EQ(printer.Jobs().size(), 1u);
     EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.CommandEnds(), std::vector<std::size_t>{1});  // a file keeps its page
 }
 
 }  // namespace

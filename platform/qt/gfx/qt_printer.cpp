@@ -16,45 +16,30 @@ constexpr int PdfPixelsPerInch = 300;
 
 }  // namespace
 
-QString NumberedFileName(const QString& chosen, int job) {
-    if (job <= 1) return chosen;
-    const QString number = "-" + QString::number(job);
-    const QString extension = ".pdf";
-    if (chosen.endsWith(extension, Qt::CaseInsensitive)) {
-        return chosen.left(chosen.size() - extension.size()) + number +
-               chosen.right(extension.size());
-    }
-    return chosen + number;
-}
-
 QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution), canvas_(painter_, printer_) {}
 
 QtPrinter::~QtPrinter() {
-    if (printing_) painter_.end();
+    if (painter_.isActive()) painter_.end();
 }
 
-QString QtPrinter::NextFileName() {
-    // A name that this printer did not set itself is a new choice.
-    if (printer_.outputFileName() != lastFile_) {
-        chosenFile_ = printer_.outputFileName();
-        jobsToFile_ = 0;
+void QtPrinter::BeginFilePage() {
+    if (fileOpen_) {
+        if (!printer_.newPage()) throw gfx::EPrinter("Printer selected is not valid");
+        return;
     }
-    return NumberedFileName(chosenFile_, jobsToFile_ + 1);
+    if (printer_.outputFileName().isEmpty()) throw gfx::EPrinter(gfx::kNoDefaultPrinter);
+    printer_.setResolution(PdfPixelsPerInch);
+    if (!painter_.begin(&printer_)) {
+        throw gfx::EPrinter("Cannot create file \"" + printer_.outputFileName().toStdString() +
+                            "\"");
+    }
+    fileOpen_ = true;
 }
 
 void QtPrinter::BeginDoc() {
     if (printing_) throw gfx::EPrinter(gfx::kPrintingInProgress);
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    if (toFile) {
-        if (printer_.outputFileName().isEmpty()) throw gfx::EPrinter(gfx::kNoDefaultPrinter);
-        const QString file = NextFileName();
-        printer_.setOutputFileName(file);
-        printer_.setResolution(PdfPixelsPerInch);
-        if (!painter_.begin(&printer_)) {
-            throw gfx::EPrinter("Cannot create file \"" + file.toStdString() + "\"");
-        }
-        ++jobsToFile_;
-        lastFile_ = file;
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        BeginFilePage();
     } else {
         if (!printer_.isValid()) throw gfx::EPrinter(gfx::kNoDefaultPrinter);
         if (!painter_.begin(&printer_)) throw gfx::EPrinter("Printer selected is not valid");
@@ -65,6 +50,14 @@ void QtPrinter::BeginDoc() {
 
 void QtPrinter::EndDoc() {
     if (!printing_) throw gfx::EPrinter(gfx::kNotPrinting);
+    printing_ = false;
+    // A file's page stays open for the next job of the command.
+    if (!fileOpen_) painter_.end();
+}
+
+void QtPrinter::EndCommand() noexcept {
+    if (!fileOpen_) return;
+    fileOpen_ = false;
     printing_ = false;
     painter_.end();
 }
@@ -79,14 +72,8 @@ gfx::Canvas& QtPrinter::Canvas() {
 }
 
 bool QtPrinter::ExecDialog(QWidget* parent) {
-    // The dialog shows the file the user chose, not the numbered one of the last job.
-    if (!chosenFile_.isEmpty() && printer_.outputFileName() == lastFile_) {
-        printer_.setOutputFileName(chosenFile_);
-    }
     QPrintDialog dialog(&printer_, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    lastFile_.clear();
-    return true;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qtui

@@ -1,10 +1,10 @@
 // The printer the user picks in the print dialog: a real printer through the system's print
-// service, or a PDF file, where every job writes a file of its own.
+// service, where every job is a job of its own, or a PDF file, which holds the jobs of one print
+// command as its pages.
 #pragma once
 
 #include <QPainter>
 #include <QPrinter>
-#include <QString>
 
 #include "platform/gfx/printer.hpp"
 #include "platform/qt/gfx/qt_canvas.hpp"
@@ -23,31 +23,25 @@ class QtPrinter : public gfx::Printer {
     void BeginDoc() override;
     void EndDoc() override;
     bool Printing() const override { return printing_; }
+    void EndCommand() noexcept override;
     int PageWidth() const override;
     int PageHeight() const override;
     gfx::Canvas& Canvas() override;
 
-    // Runs the system's print dialog on this printer; true when the user confirmed it. After
-    // it, the first job to a file writes the chosen file and the next ones "name-2.pdf" ...
+    // Runs the system's print dialog on this printer; true when the user confirmed it.
     bool ExecDialog(QWidget* parent);
 
     // The underlying printer, for set-up in code (tests choose a PDF file this way).
     QPrinter& Device() { return printer_; }
 
   private:
-    QString NextFileName();
+    void BeginFilePage();
 
     QPrinter printer_;
     QPainter painter_;
     QtCanvas canvas_;
     bool printing_ = false;
-    QString chosenFile_;  // the file the user chose for the current run of jobs
-    QString lastFile_;    // the file the last job wrote
-    int jobsToFile_ = 0;
+    bool fileOpen_ = false;  // a command's file, open from its first job to the command's end
 };
-
-// The file of the n-th job to a chosen file: the file itself for the first, then "-n" before
-// a ".pdf" extension (or at the end).
-QString NumberedFileName(const QString& chosen, int job);
 
 }  // namespace qtui
