@@ -406,7 +406,8 @@ TEST_F(CategoryPagesTest, AboutAndBackKeepsUnreadTextOnEveryPageAndRewritesTheEd
     }
 }
 
-TEST_F(CategoryPagesTest, TheTabKeyRunsThroughTheEntriesInEachPagesOrder) {
+// The tab orders as the pages declare them; the Qt tests press the Tab key in a real window.
+TEST_F(CategoryPagesTest, TheEntriesDeclaredTabOrderRunsInEachPagesOrder) {
     auto numbered = [](int from, int to) {
         std::vector<std::string> names;
         for (int n = from; n <= to; ++n) names.push_back("Edit" + std::to_string(n));
