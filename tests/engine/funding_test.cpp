@@ -78,6 +78,16 @@ TEST(FundShortfall, BySourceAndAge) {
          0,
          0,
          {10000, 22000, 0, -7000, true}},
+        // Q = 15000 plus the distribution of 10000 fill the 25000 exactly: drawn, not exhausted.
+        {"the need and the distribution fill the tax-deferred savings",
+         75,
+         1,
+         25000,
+         10000,
+         25000,
+         0,
+         0,
+         {10000, 15000, 0, 0, false}},
         {"under 60, home equity",
          40,
          2,
@@ -87,6 +97,17 @@ TEST(FundShortfall, BySourceAndAge) {
          200000,
          100000,
          {10000, 0, 20000, 0, false}},
+        // E = R(200000 x 0.75 - 100000) = 50000 and Q = 60000 - 10000 = 50000: all of it
+        // is borrowed, nothing is left unfunded.
+        {"the need equals the home equity",
+         40,
+         2,
+         60000,
+         10000,
+         90000,
+         200000,
+         100000,
+         {10000, 0, 50000, 0, false}},
         {"under 60, equity runs out",
          40,
          2,
@@ -252,9 +273,20 @@ TEST(ForecastOtherDebt, StudentLoanFromTheEndYear) {
     EXPECT_EQ(engine::ForecastOtherDebt(f.context, 4), 0);
     EXPECT_EQ(f.forecast[4].DebtPayments, 0);
     // A balance that falls below 20 becomes 0; the payments go on while the years last.
-    f.working.StudentLoan2 = 520;
-    EXPECT_EQ(engine::ForecastOtherDebt(f.context, 3), 0);  // 520 + 31 - 545 = 6
-    EXPECT_EQ(f.forecast[3].DebtPayments, 545);
+    struct FloorCase {
+        const char* name;
+        rtl::Money balance, left;
+    };
+    const FloorCase floorCases[] = {
+        {"520 + 31 - 545 = 6", 520, 0},
+        {"532 + 32 - 545 = 19", 532, 0},
+        {"the loan is exactly at the floor: 533 + 32 - 545 = 20", 533, 20},
+    };
+    for (const FloorCase& c : floorCases) {
+        f.working.StudentLoan2 = c.balance;
+        EXPECT_EQ(engine::ForecastOtherDebt(f.context, 3), c.left) << c.name;
+        EXPECT_EQ(f.forecast[3].DebtPayments, 545) << c.name;
+    }
 }
 
 }  // namespace
