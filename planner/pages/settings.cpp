@@ -12,6 +12,8 @@ void Planner::SaveSettings(int Top, int Left) {
     registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
     // A key the uninstaller removed is not made again: the first write then fails.
     registry.OpenKey(SettingsKey, false);
+    // One replacement of the store: a program killed meanwhile leaves the old set or the new.
+    registry.BeginBatch();
     registry.WriteInteger("myTop", Top);
     registry.WriteInteger("myLeft", Left);
     registry.WriteInteger("myWidth", f2plan().Width());
@@ -20,6 +22,7 @@ void Planner::SaveSettings(int Top, int Left) {
     registry.WriteInteger("myHeightg", f1graph().Height());
     // The last plan is remembered in the program's folder, whatever folder it came from.
     registry.WriteString("PathFileName", State.ProgramFolder + Plan.PlanFileName);
+    registry.CommitBatch();
 }
 
 void Planner::PrepareShutdown(int Top, int Left) {

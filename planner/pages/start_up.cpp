@@ -67,6 +67,9 @@ void Planner::ReadSettings(std::string& planPath) {
     Tf1graph& graph = f1graph();
     os::Registry registry;
     registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    // The first start's key comes with all its values in one replacement of the store, so a
+    // start cut short leaves the whole first-start state or no key, never a part of it.
+    registry.BeginBatch();
     registry.OpenKey(SettingsKey, true);
     if (registry.ValueExists("myTop")) {
         graph.SetTop(registry.ReadInteger("myTop"));
@@ -86,6 +89,7 @@ void Planner::ReadSettings(std::string& planPath) {
         // The sample plan that the installer puts beside the program.
         if (!State.OpenedFromCommandLine) planPath = State.ProgramFolder + "Double.plan";
     }
+    registry.CommitBatch();
 }
 
 void Planner::ApplyScreenLimits() {

@@ -1,6 +1,7 @@
 // The registry object over the store files, with the platform's failures and their messages.
 #include "platform/os/registry.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/os/registry_store.hpp"
@@ -42,6 +43,11 @@ bool Registry::OpenKey(const std::string& key, bool canCreate) {
     // An existing key opens without write access to the store.
     if (!RegistryStore(root_).Read().KeyExists(path)) {
         if (!canCreate) return false;
+        if (batch_) {
+            batch_->push_back({path, std::nullopt});
+            currentKey_ = path;
+            return true;
+        }
         try {
             CreateMissingKey(root_, path);
         } catch (const rtl::EInOutError&) {
@@ -122,18 +128,54 @@ void Registry::WriteString(const std::string& name, const std::string& value) {
 }
 
 void Registry::Write(RegistryValue value) {
-    const std::string name = value.Name;
-    if (!currentKey_) FailedToSetData(name);
-    bool written = false;
+    if (!currentKey_) FailedToSetData(value.Name);
+    Change change{*currentKey_, std::move(value)};
+    if (batch_) {
+        batch_->push_back(std::move(change));
+        return;
+    }
+    Apply({std::move(change)});
+}
+
+void Registry::BeginBatch() { batch_.emplace(); }
+
+void Registry::CommitBatch() {
+    std::vector<Change> changes = std::move(batch_).value_or(std::vector<Change>{});
+    batch_.reset();
+    if (!changes.empty()) Apply(std::move(changes));
+}
+
+void Registry::Apply(std::vector<Change> changes) const {
+    // A store that cannot be written refuses the first value; a key that has gone, the first
+    // value meant for it. Keys alone are created silently, as OpenKey creates them.
+    const auto firstValue =
+        std::find_if(changes.begin(), changes.end(), [](const Change& c) { return c.Value; });
+    std::string refused = firstValue == changes.end() ? std::string() : firstValue->Value->Name;
+    bool failed = false;
     try {
-        written = RegistryStore(root_).Update([&](RegistryFile& file) {
-            if (!file.KeyExists(*currentKey_)) return false;
-            RegistryFile::SetValue(file.CreateKey(*currentKey_), std::move(value));
-            return true;
+        RegistryStore(root_).Update([&](RegistryFile& file) {
+            bool changed = false;
+            for (Change& change : changes) {
+                const bool exists = file.KeyExists(change.Key);
+                if (!change.Value) {
+                    if (!exists) file.CreateKey(change.Key);
+                    changed = changed || !exists;
+                    continue;
+                }
+                if (!exists) {
+                    refused = change.Value->Name;
+                    failed = true;
+                    return false;
+                }
+                RegistryFile::SetValue(file.CreateKey(change.Key), std::move(*change.Value));
+                changed = true;
+            }
+            return changed;
         });
     } catch (const rtl::EInOutError&) {
+        failed = true;
     }
-    if (!written) FailedToSetData(name);
+    if (failed && !refused.empty()) FailedToSetData(refused);
 }
 
 }  // namespace os

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/os/registry_file.hpp"
 #include "platform/rtl/types.hpp"
@@ -47,13 +48,31 @@ class Registry {
     void WriteInteger(const std::string& name, rtl::Integer value);
     void WriteString(const std::string& name, const std::string& value);
 
+    // From BeginBatch to CommitBatch the keys OpenKey creates and the values written are held
+    // back; CommitBatch puts them into the store file in one replacement, so a process killed
+    // on the way leaves all of them or none. Reads meanwhile see the store without them. A
+    // batch the object drops uncommitted changes nothing.
+    void BeginBatch();
+    // Raises what the first write that cannot be made would have raised on its own, and then
+    // changes nothing; without held changes it does not touch the store.
+    void CommitBatch();
+
   private:
+    // A key to create when it is missing (no value), or a value to set in an existing key.
+    struct Change {
+        std::string Key;
+        std::optional<RegistryValue> Value;
+    };
+
     std::string Resolve(const std::string& key) const;
     const RegistryValue* FindValue(const RegistryFile& file, const std::string& name) const;
     void Write(RegistryValue value);
+    // One replacement of the store file for all the changes, or none.
+    void Apply(std::vector<Change> changes) const;
 
     RegistryRoot root_ = HKEY_CURRENT_USER;
     std::optional<std::string> currentKey_;
+    std::optional<std::vector<Change>> batch_;
 };
 
 }  // namespace os

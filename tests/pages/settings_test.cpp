@@ -1,9 +1,16 @@
 // Writing the settings, and ending the program when they cannot be written.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/default_plan.hpp"
@@ -148,6 +155,92 @@ TEST(DamagedSettingsTest, AreShownAtStartAndAtTheEndAndLeftAsTheyAre) {
 
     std::ifstream file(storeFile, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged + "\r\n");
+}
+
+// Runs the action in a child process whose files may grow to `limit` bytes: the size limit
+// kills it in mid-write, wherever the write then is. False when it ran to its end.
+bool KilledAtFileSize(rlim_t limit, const std::function<void()>& action) {
+    const pid_t child = fork();
+    if (child < 0) {
+        ADD_FAILURE() << "no child process";
+        return false;
+    }
+    if (child == 0) {
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        try {
+            action();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    return WIFSIGNALED(status);
+}
+
+using SettingsSet = std::array<std::pair<const char*, int>, 6>;
+const SettingsSet FirstStartSet = {{{"myTop", 20},
+                                    {"myLeft", 20},
+                                    {"myHeight", 574},
+                                    {"myWidth", 506},
+                                    {"myHeightg", 574},
+                                    {"myWidthg", 506}}};
+
+bool HoldsSet(const os::Registry& settings, const SettingsSet& set) {
+    for (const auto& [name, value] : set)
+        if (!settings.ValueExists(name) || settings.ReadInteger(name) != value) return false;
+    return true;
+}
+
+// A program killed while it writes the settings, wherever the store file then is: the limit
+// grows in steps shorter than one value's line, so a write of any one value would be cut.
+constexpr rlim_t LimitStep = 8;
+
+TEST(SettingsCutShortTest, LeaveACommandsWholeSetOrNoneOfIt) {
+    bool killed = true;
+    for (rlim_t limit = 0; killed; limit += LimitStep) {
+        SCOPED_TRACE("first start cut at " + std::to_string(limit) + " bytes");
+        TestMachine machine;
+        killed = KilledAtFileSize(limit, [&] { HeadlessPlanner(machine).Start(); });
+        if (os::Registry settings = Settings(); settings.KeyExists(SettingsKey)) {
+            EXPECT_TRUE(HoldsSet(settings, FirstStartSet));
+        } else {
+            EXPECT_TRUE(killed);
+        }
+        // The next start always starts cleanly, as a first start when the first was lost.
+        HeadlessPlanner next(machine);
+        next.Start();
+        EXPECT_THAT(next.Shown(), testing::IsEmpty());
+        os::Registry settings = Settings();
+        EXPECT_TRUE(HoldsSet(settings, FirstStartSet));
+        EXPECT_TRUE(next.Planner().State.GraphSizingEnabled);
+    }
+
+    TestMachine machine;
+    HeadlessPlanner run(machine);
+    run.Start();
+    run.Planner().f1graph().UserResize(700, 600);
+    const SettingsSet saved = {{{"myTop", 1234},
+                                {"myLeft", 5678},
+                                {"myHeight", run.Planner().f2plan().Height()},
+                                {"myWidth", run.Planner().f2plan().Width()},
+                                {"myHeightg", 600},
+                                {"myWidthg", 700}}};
+    killed = true;
+    for (rlim_t limit = 0; killed; limit += LimitStep) {
+        SCOPED_TRACE("settings saved cut at " + std::to_string(limit) + " bytes");
+        killed = KilledAtFileSize(limit, [&] { run.Planner().SaveSettings(1234, 5678); });
+        os::Registry settings = Settings();
+        const bool whole =
+            HoldsSet(settings, saved) &&
+            settings.ReadString("PathFileName") == machine.ProgramFolder() + "JohnSmith.plan";
+        const bool before =
+            HoldsSet(settings, FirstStartSet) && !settings.ValueExists("PathFileName");
+        EXPECT_TRUE(killed ? whole || before : whole);
+    }
 }
 
 }  // namespace
