@@ -136,6 +136,12 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
         line);
 }
 
+// Line 1 may hold a path as the Windows program wrote it, so there "\" ends a folder as well.
+std::string StoredPlanName(const std::string& line1) {
+    const std::size_t last = line1.find_last_of("/\\");
+    return last == std::string::npos ? line1 : line1.substr(last + 1);
+}
+
 }  // namespace
 
 void SavePlan(Plan& plan, const std::string& fileName, os::Sync sync) {
@@ -172,7 +178,7 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
     }
 
     // Line 1 names the plan; a folder in it could lead the program's folder elsewhere.
-    loaded.PlanFileName = os::NamePart(loaded.PlanFileName);
+    loaded.PlanFileName = StoredPlanName(loaded.PlanFileName);
     // The forecast has room from age 11 only; the personal data page holds the age to 15..90.
     loaded.Age1 = std::clamp<Integer>(loaded.Age1, 15, 90);
 

@@ -126,12 +126,12 @@ mode_t NewFileMode() {
 }  // namespace
 
 std::string NamePart(const std::string& path) {
-    const std::size_t last = path.find_last_of("/\\");
+    const std::size_t last = path.rfind('/');
     return last == std::string::npos ? path : path.substr(last + 1);
 }
 
 std::string FolderPart(const std::string& path) {
-    const std::size_t last = path.find_last_of("/\\");
+    const std::size_t last = path.rfind('/');
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 

@@ -8,7 +8,7 @@
 
 namespace os {
 
-// Both take "/" and, as the Windows program does, "\" between folders.
+// Only "/" separates folders here: "\" is a character of a name like any other.
 
 // The part after the last separator ("b.plan" of "a/b.plan").
 std::string NamePart(const std::string& path);

@@ -18,14 +18,15 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-TEST(PathParts, TakeBothSeparators) {
+TEST(PathParts, OnlySlashSeparatesFolders) {
     const struct {
         const char* path;
         const char* folder;
         const char* name;
     } rows[] = {
         {"/a/b/c.plan", "/a/b/", "c.plan"},
-        {"C:\\Zandle Plan\\Double.plan", "C:\\Zandle Plan\\", "Double.plan"},
+        {"/home/u/my\\plan.plan", "/home/u/", "my\\plan.plan"},
+        {"C:\\Zandle Plan\\Double.plan", "", "C:\\Zandle Plan\\Double.plan"},
         {"a\\b/c", "a\\b/", "c"},
         {"c.plan", "", "c.plan"},
         {"dir/", "dir/", ""},

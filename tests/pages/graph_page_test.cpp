@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/plan_file.hpp"
@@ -325,6 +326,32 @@ TEST_F(GraphPageTest, OpeningAMissingFileRenamesThePlan) {
     EXPECT_EQ(planner().Plan.PlanFileName, "Fresh.plan");
     EXPECT_EQ(planner().Plan.Name1, had.Name1);
     EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Fresh.plan");
+}
+
+// "\\" is a character of a file name here: a name the user chose keeps it, in the plan's name,
+// in the settings and in every later save.
+TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
+    const std::string chosen = machine.ProgramFolder() + "my\\plan.plan";
+    program.Dialogs.ExpectSave(chosen);
+    Item(page(), "Save1").UserClick();
+    EXPECT_EQ(planner().Plan.PlanFileName, "my\\plan.plan");
+    EXPECT_EQ(page().Caption(), "Graph Page [ my\\plan ]");
+    EXPECT_EQ(RememberedPlan(), chosen);
+
+    // The save question writes that file again, and no other.
+    planner().Plan.Name1 = "Changed";
+    Answer(program, "Do you first want to save [my\\plan.plan]?", ui::MessageButton::Yes);
+    program.Dialogs.ExpectOpen(machine.OtherFolder() + "your\\plan.plan");
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(machine.ProgramFolder()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Double.plan", "my\\plan.plan"}));
+    // A name typed in the open dialog that names no file is taken whole as well.
+    EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
+    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "your\\plan.plan");
 }
 
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
