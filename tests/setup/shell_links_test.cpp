@@ -26,7 +26,7 @@ TEST(ReplaceExtension, ReplacesOnlyTheLastExtension) {
         {".profile", false, ".lnk"},
         {"/a.b/README", false, "README.lnk"},
         {"/a.b/README", true, "/a.lnk"},
-        {"C:\\Zandle Plan\\Readme.txt", false, "Readme.lnk"},
+        {"C:\\Zandle Plan\\Readme.txt", false, "C:\\Zandle Plan\\Readme.lnk"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fileName);

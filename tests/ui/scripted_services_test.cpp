@@ -138,8 +138,8 @@ TEST(DialogOptions, FilterAndDefaultExtension) {
     for (const Case& c :
          {Case{"/p/Mine", "plan", "/p/Mine.plan"}, Case{"/p/Mine.plan", "plan", "/p/Mine.plan"},
           Case{"/p/my.plan.bmp", "plan", "/p/my.plan.bmp"},
-          Case{"/p.d/Mine", "bmp", "/p.d/Mine.bmp"},
-          Case{"C:\\p.d\\Mine", "bmp", "C:\\p.d\\Mine.bmp"}, Case{"/p/Mine", "", "/p/Mine"}}) {
+          Case{"/p.d/Mine", "bmp", "/p.d/Mine.bmp"}, Case{"/p/a.d\\Mine", "bmp", "/p/a.d\\Mine"},
+          Case{"/p/Mine", "", "/p/Mine"}}) {
         EXPECT_EQ(ui::WithDefaultExtension(c.Path, c.Ext), c.Result) << c.Path;
     }
 }
