@@ -53,6 +53,7 @@ class Tf1graph : public ResultPage {
 
   protected:
     void ShowForecast() override { DrawGraph(); }
+    void ShowRefreshed() override { DrawGraph(); }
     void FormCreate() override;
     void FormCloseQuery(bool& canClose) override;
     void FormClose() override;

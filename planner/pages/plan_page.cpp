@@ -150,6 +150,10 @@ void Tf2plan::FillPlanGrid() {
 void Tf2plan::RefreshPlanPage() {
     ApplyCaption();
     RecalculateUnlessFromOtherView();
+    ShowRefreshed();
+}
+
+void Tf2plan::ShowRefreshed() {
     RefreshDollarCaptions();
     FillPlanGrid();
     const int years = YearCount(Owner().Plan);

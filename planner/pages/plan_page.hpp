@@ -30,6 +30,7 @@ class Tf2plan : public ResultPage {
 
   protected:
     void ShowForecast() override { FillPlanGrid(); }
+    void ShowRefreshed() override;
     // The size from the settings within its limits (the smallest size wins where they cross),
     // and the table's columns and titles.
     void FormCreate() override;

@@ -76,10 +76,17 @@ void ResultPage::Exit1Click() {
 }
 
 void ResultPage::ShowNewPlan() {
-    // The refresh recomputes unless the page comes from the other view; then it is done here.
-    if (FromOtherView()) RecalculateInShownMode();
     Owner().f1graph().CheckAllSeries();
-    Refresh();
+    // The refresh recomputes unless the page comes from the other view; then it is done here.
+    // A forecast that faults ends neither the command nor the view: after the fault's box the
+    // page shows the new plan's name and its years before the fault.
+    if (App().RunGuarded([this] {
+            if (FromOtherView()) RecalculateInShownMode();
+            Refresh();
+        }))
+        return;
+    ApplyCaption();
+    ShowRefreshed();
 }
 
 void ResultPage::DollarsClick() {
@@ -130,8 +137,19 @@ bool ResultPage::FromOtherView() const {
 }
 
 void ResultPage::RecalculateInShownMode() {
-    Owner().Recalculate();
-    if (!InflationAdjusted()) engine::DeflateForecast(Owner().Plan, Owner().Forecast);
+    Planner& owner = Owner();
+    const auto convert = [&] {
+        if (!InflationAdjusted()) engine::DeflateForecast(owner.Plan, owner.Forecast);
+    };
+    try {
+        owner.Recalculate();
+    } catch (...) {
+        // The years before a fault stay and are shown: they too are in the mode the Dollars
+        // items name, so that a later switch converts them once.
+        convert();
+        throw;
+    }
+    convert();
 }
 
 std::array<ui::MenuItem*, 2> ResultPage::DollarItems() const {

@@ -37,6 +37,9 @@ class ResultPage : public Page {
     ui::MenuItem& AddDollarsItem(std::string name);
     // The page's view of the forecast as it stands: the graph, or the table's money cells.
     virtual void ShowForecast() = 0;
+    // What the refresh shows once the forecast is computed: the graph, or the table with its
+    // Dollars caption, money cells, row count and ages.
+    virtual void ShowRefreshed() = 0;
     // A fresh forecast in the mode shown, unless the page comes from the other view.
     void RecalculateUnlessFromOtherView();
     // In current-year mode both Dollars items name the calendar year in force, which the

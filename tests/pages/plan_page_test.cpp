@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "planner/engine/dollar_mode.hpp"
 #include "planner/pages/pages.hpp"
 #include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
@@ -411,6 +412,79 @@ TEST_F(PlanPageTest, AFailedOpenKeepsThePlanAndTheTable) {
     EXPECT_EQ(planner().Plan, had);
     EXPECT_EQ(page().Caption(), "Plan Page [ Double ]");
     EXPECT_EQ(CopiedAll(), table);
+}
+
+// Open of a plan whose forecast faults, in current-year mode on either result page: the plan
+// loaded, so after the fault's box the page shows it as far as its forecast goes, in the mode
+// the check marks name, and the settings remember it.
+TEST(FaultingPlanTest, OpensShownInTheCheckedModeAndRemembered) {
+    for (const int shown : {PlanPageNumber, GraphPageNumber}) {
+        SCOPED_TRACE(shown == PlanPageNumber ? "plan page" : "graph page");
+        TestMachine machine;
+        machine.PlaceSamplePlan();
+        HeadlessPlanner program(machine);
+        program.Start();
+        Planner& planner = program.Planner();
+        // A salary growing 400 % a year ends the forecast in a later year.
+        plan::Plan faulting = planner.Plan;
+        faulting.Name1 = "Faulty";
+        faulting.SalaryGrowth1 = 400;
+        const std::string path = machine.WritePlan(machine.OtherFolder(), "Faulty.plan", faulting);
+        std::string fault;
+        ASSERT_TRUE(program.LoadPlan(path));
+        try {
+            program.Recalculate();
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
+        ASSERT_FALSE(fault.empty());
+        const plan::Forecast inflationAdjusted = planner.Forecast;
+        const int years = 91 - planner.Plan.Age1;
+        ASSERT_NE(inflationAdjusted[2].NetWorth, 0);
+        ASSERT_TRUE(inflationAdjusted[years] == plan::ForecastYear{});
+        ASSERT_TRUE(program.LoadPlan(machine.ProgramFolder() + "Double.plan"));
+        program.Recalculate();
+
+        Tf1graph& graph = planner.f1graph();
+        if (shown == PlanPageNumber) graph.LeaveTo(PlanPageNumber);
+        auto& page = static_cast<ResultPage&>(planner.PageWindow(shown));
+        ui::MenuItem& dollars =
+            shown == PlanPageNumber ? planner.f2plan().Curr1 : graph.DollarsInflationAdjusted1;
+        dollars.UserClick();
+        graph.CheckBox4.SetChecked(false);
+        const gfx::Bitmap* pictureBefore = graph.Image1.Picture();
+        program.Messages.Expect(ui::MessageKind::Warning, SampleQuestion, ui::MessageButton::No);
+        program.Dialogs.ExpectOpen(path);
+        program.Messages.Expect(ui::MessageKind::Error, fault, ui::MessageButton::OK);
+        Item(page, "Open1").UserClick();
+
+        plan::Forecast currentYear = inflationAdjusted;
+        engine::DeflateForecast(planner.Plan, currentYear);
+        ASSERT_FALSE(currentYear == inflationAdjusted);
+        EXPECT_TRUE(planner.Forecast == currentYear);
+        EXPECT_EQ(planner.Plan.Name1, "Faulty");
+        EXPECT_TRUE(graph.CheckBox4.Checked());
+        if (shown == PlanPageNumber) {
+            EXPECT_EQ(page.Caption(), "Plan Page [ Faulty ]");
+            const ui::StringGrid& grid = planner.f2plan().sgrid;
+            EXPECT_EQ(grid.RowCount(), years + 1);
+            for (int r = 1; r <= years; ++r)
+                EXPECT_EQ(grid.Cell(1, r), plan::FormatDollars(currentYear[r].NetWorth)) << r;
+        } else {
+            EXPECT_EQ(page.Caption(), "Graph Page [ Faulty ]");
+            EXPECT_NE(graph.Image1.Picture(), pictureBefore);
+        }
+        os::Registry settings;
+        settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
+        settings.OpenKey(SettingsKey, false);
+        EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Faulty.plan");
+
+        // Back to inflation-adjusted dollars: converted once.
+        dollars.UserClick();
+        plan::Forecast again = currentYear;
+        engine::InflateForecast(planner.Plan, again);
+        EXPECT_TRUE(planner.Forecast == again);
+    }
 }
 
 TEST_F(PlanPageTest, ExitAsksSavesTheSettingsAndEnds) {
