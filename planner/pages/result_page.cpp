@@ -77,15 +77,11 @@ void ResultPage::Exit1Click() {
 
 void ResultPage::ShowNewPlan() {
     Owner().f1graph().CheckAllSeries();
-    // The refresh recomputes unless the page comes from the other view; then it is done here.
-    // A forecast that faults ends neither the command nor the view: after the fault's box the
-    // page shows the new plan's name and its years before the fault.
-    if (App().RunGuarded([this] {
-            if (FromOtherView()) RecalculateInShownMode();
-            Refresh();
-        }))
-        return;
     ApplyCaption();
+    // Recomputed once, whichever page the user came from. A forecast that faults ends neither
+    // the command nor the view: after the fault's box the page shows the new plan as far as its
+    // forecast goes.
+    App().RunGuarded([this] { RecalculateInShownMode(); });
     ShowRefreshed();
 }
 

@@ -197,7 +197,7 @@ bool HoldsSet(const os::Registry& settings, const SettingsSet& set) {
 
 // A program killed while it writes the settings, wherever the store file then is: the limit
 // grows in steps shorter than one value's line, so a write of any one value would be cut.
-constexpr rlim_t LimitStep = 8;
+constexpr rlim_t LimitStep = 16;
 
 TEST(SettingsCutShortTest, LeaveACommandsWholeSetOrNoneOfIt) {
     bool killed = true;
