@@ -80,6 +80,13 @@ const HomeStatusLayout& LayoutLeft(rtl::Integer status) {
     return layout != nullptr ? *layout : LayoutOf(HomeStatus::OwnThenRent);
 }
 
+// Every accepted read, also under a status the page does not know: a move in year 0 or before
+// would drop the home from the forecast without a sale.
+bool Accepted(plan::Plan& p) {
+    if (p.YearsToMove <= 0) p.YearsToMove = 1;
+    return true;
+}
+
 }  // namespace
 
 Tf17assets::Tf17assets(const ui::FormInit& init, Planner& planner)
@@ -190,7 +197,7 @@ void Tf17assets::FillMore() {
 bool Tf17assets::ReadPage() {
     plan::Plan& p = Owner().Plan;
     const HomeStatusLayout* layout = LayoutOf(p.HomeStatus);
-    if (layout == nullptr) return true;
+    if (layout == nullptr) return Accepted(p);
     BindStatus();
     const FieldReading reading = ReadFields(Fields());
     if (layout->ClearsUnused) {
@@ -212,8 +219,7 @@ bool Tf17assets::ReadPage() {
         p.HousingPayment = p.AnnualRent;
         p.RealEstateTax = 0;
     }
-    if (p.YearsToMove <= 0) p.YearsToMove = 1;
-    return true;
+    return Accepted(p);
 }
 
 void Tf17assets::FormCreate() {

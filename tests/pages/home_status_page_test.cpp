@@ -323,6 +323,24 @@ TEST_F(HomeStatusPageTest, AStatusOutsideOneToFiveFillsOnlyTheCaptionAndReadsNot
     EXPECT_EQ(p.HomeStatus, 5) << "no button checked: the hide takes the last status";
 }
 
+TEST_F(HomeStatusPageTest, AStatusOutsideOneToFiveStillKeepsTheMoveAYearAwayAndTheHomeIsSold) {
+    // As a plan file can hold them: a status the page does not know and no year of the move.
+    p.HomeStatus = 7;
+    p.YearsToMove = 0;
+    p.HomeValue = 300000;
+    p.MortgageBalance = 0;
+    Open();
+    EXPECT_TRUE(Return());
+    EXPECT_EQ(p.HomeStatus, 5);
+    EXPECT_EQ(p.YearsToMove, 1);
+    run.Recalculate();
+    const plan::Forecast& forecast = run.Forecast();
+    EXPECT_GT(forecast[1].Property, 0);
+    EXPECT_EQ(forecast[2].Property, 0) << "sold in the year of the move";
+    EXPECT_GT(forecast[2].Taxable, forecast[1].Taxable) << "the sale's proceeds";
+    EXPECT_TRUE(run.Shown().empty());
+}
+
 TEST_F(HomeStatusPageTest, AnAboutRoundTripKeepsWhatWasTypedAndTheHideTakesTheButton) {
     p.HomeStatus = 1;
     p.AnnualRent = 500;
