@@ -16,12 +16,17 @@ std::array<rtl::Money*, ReadSummaryFields> SummaryAmountsOf(plan::Plan& p) {
             &p.EducationExpenses,     &p.OtherExpenses};
 }
 
-}  // namespace
+void ShowSummary(const plan::Plan& p, ExpenseSummaryView& view) {
+    view.ShowSummary(p.PlanFileName,
+                     {p.HomeExpenses, p.AutoExpenses, p.MedicalExpenses, p.CommunicationExpenses,
+                      p.EntertainmentExpenses, p.FoodExpenses, p.EducationExpenses, p.OtherExpenses,
+                      p.DebtPayment, p.TotalExpenses, p.TotalTaxes});
+}
 
-void FillExpensePage(plan::Plan& p, SummaryViews views) {
+void RenewSummaryValues(plan::Plan& p, TaxTotalView& taxTotal) {
     p.DebtPayment = CurrentDebtPayment(p);
     SumHomeExpenses(p);
-    EstimateFica(p, views.taxTotal);
+    EstimateFica(p, taxTotal);
     SumEducationExpenses(p);
     // The other category totals stand as their pages or the plan file left them.
     p.HomeExpenses = p.HomeTotal;
@@ -32,10 +37,20 @@ void FillExpensePage(plan::Plan& p, SummaryViews views) {
     p.FoodExpenses = p.FoodTotal;
     p.OtherExpenses = p.OtherTotal;
     SumAllExpenses(p);
-    views.expenseSummary.ShowSummary(
-        p.PlanFileName, {p.HomeExpenses, p.AutoExpenses, p.MedicalExpenses, p.CommunicationExpenses,
-                         p.EntertainmentExpenses, p.FoodExpenses, p.EducationExpenses,
-                         p.OtherExpenses, p.DebtPayment, p.TotalExpenses, p.TotalTaxes});
+}
+
+}  // namespace
+
+void FillExpensePage(plan::Plan& p, SummaryViews views) {
+    try {
+        RenewSummaryValues(p, views.taxTotal);
+    } catch (...) {
+        // A sum that overflows ends the refresh; the page still shows what the plan holds by
+        // then, so that its read takes back no figure the refresh could not renew.
+        ShowSummary(p, views.expenseSummary);
+        throw;
+    }
+    ShowSummary(p, views.expenseSummary);
 }
 
 bool ReadExpensePage(plan::Plan& p, ExpenseSummaryView& view) {

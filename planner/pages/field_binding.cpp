@@ -45,12 +45,26 @@ std::string TextOf(const FieldBinding& row) {
     return {};
 }
 
+// ParseMoney, but an amount above the largest a page takes is refused and not stored.
+bool ParseTypedAmount(const std::string& text, rtl::Money& value, rtl::Integer& code) {
+    rtl::Money amount = value;
+    const bool blank = plan::ParseMoney(text, amount, code);
+    if (amount <= LargestTypedAmount) {
+        value = amount;
+    } else if (code == 0) {
+        code = 1;
+    }
+    return blank;
+}
+
 FieldReading Read(const FieldBinding& row) {
     const std::string& text = row.Edit->Text();
     rtl::Integer code = 0;
     bool blank = false;
     switch (row.Kind) {
         case Codec::Dollars:
+            blank = ParseTypedAmount(text, *std::get<rtl::Money*>(row.Value), code);
+            break;
         case Codec::Int64:
             blank = plan::ParseMoney(text, *std::get<rtl::Money*>(row.Value), code);
             break;

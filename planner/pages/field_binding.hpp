@@ -10,9 +10,13 @@
 
 namespace pages {
 
+// The largest amount a page takes: a thousand of them sum below the 64-bit limit, so no total
+// formed from typed amounts can overflow. Plan files may hold larger ones.
+inline constexpr rtl::Money LargestTypedAmount = 999'999'999'999'999;
+
 // Money and Int64 are one type, so every row names its codec.
 enum class Codec {
-    Dollars,  // FormatDollars / ParseMoney
+    Dollars,  // FormatDollars / ParseMoney, up to LargestTypedAmount
     Integer,  // decimal text / ParseInteger (32-bit)
     Int64,    // decimal text / the 64-bit conversion of ParseMoney
     Rate,     // FormatRate with the row's decimals / ParseRate

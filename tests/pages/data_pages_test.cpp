@@ -105,4 +105,43 @@ TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
     }
 }
 
+TEST(DataPages, AnAmountAboveTheLargestAPageTakesIsRefusedAndNotStored) {
+    HeadlessPlanner run;
+    Planner& planner = run.Planner();
+    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    struct Field {
+        int page;
+        const char* edit;
+        rtl::Money plan::Plan::*value;
+    };
+    const Field fields[] = {{FoodPageNumber, "Edit1", &plan::Plan::Groceries},
+                            {IncomePageNumber, "Edit2", &plan::Plan::Salary1}};
+    struct Entry {
+        const char* typed;
+        bool accepted;
+    };
+    const Entry entries[] = {{"999,999,999,999,999", true},
+                             {"1,000,000,000,000,000", false},
+                             {"9223372036854775807", false}};
+    for (const Field& field : fields) {
+        auto& page = dynamic_cast<DataPage&>(planner.PageWindow(field.page));
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(page.Name() + " " + entry.typed);
+            Open(planner, page);
+            rtl::Money& stored = planner.Plan.*field.value;
+            const rtl::Money before = stored;
+            page.Find<ui::Edit>(field.edit)->UserType(entry.typed);
+            if (!entry.accepted)
+                run.ExpectPageBox(page, ui::MessageKind::Error, "Data entry error please correct.");
+            page.UserClose();
+            planner.App().RunPostedCalls();
+            EXPECT_EQ(page.Visible(), !entry.accepted);
+            EXPECT_EQ(stored, entry.accepted ? LargestTypedAmount : before);
+            EXPECT_EQ(run.Messages.Pending(), 0u);
+            page.Hide();
+        }
+    }
+    EXPECT_EQ(run.Shown().size(), 4u) << "no box but the four refusals";
+}
+
 }  // namespace

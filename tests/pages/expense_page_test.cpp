@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/number_text.hpp"
@@ -121,6 +123,40 @@ TEST_F(ExpensePageTest, AnUnreadableAmountRefusesThePageButNotTheCategoryButtons
     EXPECT_EQ(page.Edit3.Text(), "(-$3,000)");
     page.Button3.UserClick();
     EXPECT_TRUE(planner.f11med().Visible());
+    EXPECT_EQ(run.Messages.Pending(), 0u);
+}
+
+TEST_F(ExpensePageTest, ASummaryTotalBeyondSixtyFourBitsShowsTheOverflowOverWhatThePlanHolds) {
+    // Only a plan file can hold a total that the summary's grand total cannot add.
+    p.FoodTotal = INT64_MAX;
+    p.MedicalTotal = 1;
+    const auto expectOverflow = [&] {
+        run.Messages.Expect(ui::MessageKind::Error, "Integer overflow", ui::MessageButton::OK);
+    };
+    expectOverflow();
+    planner.f1graph().Find<ui::MenuItem>("Expenses1")->UserClick();
+    EXPECT_TRUE(page.Visible());
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int n = 1; n <= 11; ++n)
+            texts.push_back(page.Find<ui::Edit>("Edit" + std::to_string(n))->Text());
+        return texts;
+    };
+    const auto held = [&] {
+        std::vector<std::string> texts;
+        for (rtl::Money amount :
+             {p.HomeExpenses, p.AutoExpenses, p.MedicalExpenses, p.CommunicationExpenses,
+              p.EntertainmentExpenses, p.FoodExpenses, p.EducationExpenses, p.OtherExpenses,
+              p.DebtPayment, p.TotalExpenses, p.TotalTaxes})
+            texts.push_back(plan::FormatDollars(amount));
+        return texts;
+    };
+    EXPECT_EQ(shown(), held());
+    EXPECT_EQ(page.Edit6.Text(), "$9,223,372,036,854,775,807");
+    // The Graph item reads the page back, and the graph's forecast overflows in the same place.
+    expectOverflow();
+    page.Find<ui::MenuItem>("Graph1")->UserClick();
+    EXPECT_EQ(shown(), held());
     EXPECT_EQ(run.Messages.Pending(), 0u);
 }
 

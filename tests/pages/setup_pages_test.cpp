@@ -2,6 +2,7 @@
 // exits lead afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "planner/pages/pages.hpp"
@@ -215,9 +216,12 @@ TEST_F(SetupPagesTest, DefaultShowsTheDefaultRatesAndThePlansYearAndStoresNothin
 }
 
 TEST_F(SetupPagesTest, ANetWorthBeyondSixtyFourBitsEndsTheCommandWithTheOverflowError) {
+    // The pages take no such amount; a plan file can hold one.
+    p.HomeStatus = 2;
+    p.HomeValue = INT64_MAX;
+    p.MortgageBalance = p.TaxableBalance = p.TaxDeferredBalance = p.CurrentDebt = 0;
     Tf6assets& page = Open(planner.f6assets());
-    page.Edit1.UserType("9223372036854775807");
-    page.Edit2.UserType("1");
+    page.Edit1.UserType("1");
     run.Messages.Expect(ui::MessageKind::Error, "Integer overflow", ui::MessageButton::OK);
     EXPECT_FALSE(Choose(page, "Graph1"));
     EXPECT_EQ(run.Messages.Pending(), 0u);
