@@ -2,6 +2,7 @@
 #include "planner/pages/field_binding.hpp"
 
 #include "planner/plan/number_text.hpp"
+#include "planner/plan/plan_file.hpp"
 #include "platform/rtl/conversions.hpp"
 
 namespace pages {
@@ -20,7 +21,11 @@ FieldBinding Percent(ui::Edit& edit, rtl::Rate& value, int decimals) {
     return {&edit, Codec::Rate, &value, decimals};
 }
 
-FieldBinding Text(ui::Edit& edit, std::string& value) { return {&edit, Codec::Text, &value}; }
+FieldBinding Text(ui::Edit& edit, std::string& value) {
+    edit.SetCharacters(ui::CharacterSet::Cp1252);
+    edit.SetMaxLength(static_cast<int>(plan::MaxLineLength));
+    return {&edit, Codec::Text, &value};
+}
 
 FieldBinding ShownOnly(FieldBinding row) {
     row.ShownOnly = true;

@@ -35,6 +35,8 @@ FieldBinding Dollars(ui::Edit& edit, rtl::Money& value);
 FieldBinding WholeNumber(ui::Edit& edit, rtl::Integer& value);
 FieldBinding Int64Number(ui::Edit& edit, rtl::Int64& value);
 FieldBinding Percent(ui::Edit& edit, rtl::Rate& value, int decimals);
+// A text the plan file keeps: the edit takes only what a plan line can hold, so what the user
+// sees is what the file keeps.
 FieldBinding Text(ui::Edit& edit, std::string& value);
 FieldBinding ShownOnly(FieldBinding row);
 

@@ -91,7 +91,6 @@ constexpr std::size_t EventLines = 165;
 // Far beyond any plan the program writes; a larger file or line is not a plan and would only
 // cost memory and time.
 constexpr std::uintmax_t MaxPlanFileSize = 1 << 20;
-constexpr std::size_t MaxLineLength = 4096;
 
 struct LineText {
     std::string operator()(const std::string& text) const {

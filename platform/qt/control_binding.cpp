@@ -43,10 +43,10 @@ void ControlBinding::Update(ui::Property property) {
 void ControlBinding::UpdateAll() {
     using P = ui::Property;
     for (P property :
-         {P::Caption,   P::Text,       P::Checked,    P::ReadOnly, P::MaxLength,  P::Alignment,
-          P::WordWrap,  P::ScrollBars, P::BevelOuter, P::Default,  P::GridLayout, P::Content,
-          P::Selection, P::Font,       P::Color,      P::Hint,     P::TabStop,    P::Enabled,
-          P::AutoSize,  P::Bounds,     P::Visible}) {
+         {P::Caption,   P::Text,      P::Checked,    P::ReadOnly,   P::MaxLength, P::Characters,
+          P::Alignment, P::WordWrap,  P::ScrollBars, P::BevelOuter, P::Default,   P::GridLayout,
+          P::Content,   P::Selection, P::Font,       P::Color,      P::Hint,      P::TabStop,
+          P::Enabled,   P::AutoSize,  P::Bounds,     P::Visible}) {
         Update(property);
     }
 }

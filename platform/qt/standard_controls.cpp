@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/string_grid_binding.hpp"
+#include "platform/rtl/cp1252.hpp"
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
 #include "platform/ui/label.hpp"
@@ -94,6 +96,29 @@ class LabelBinding : public TypedBinding<ui::Label, QLabel> {
     }
 };
 
+// Drops the characters CP-1252 lacks from whatever reaches the edit (typing, pasting, dropping),
+// so the widget never shows a character the model would not keep.
+class Cp1252Validator : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        kept.reserve(input.size());
+        int keptPos = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (rtl::InCp1252(input[i].unicode())) {
+                kept += input[i];
+            } else if (i < pos) {
+                --keptPos;
+            }
+        }
+        input = kept;
+        pos = keptPos;
+        return Acceptable;
+    }
+};
+
 // An edit and a memo share what text controls have; they differ in how the text is shown.
 class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
   public:
@@ -116,6 +141,12 @@ class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
                 return true;
             case ui::Property::MaxLength:
                 view_.setMaxLength(model_.MaxLength() > 0 ? model_.MaxLength() : 32767);
+                return true;
+            case ui::Property::Characters:
+                // A CP-1252 character is one QChar, so the widget's limit counts as the model's.
+                view_.setValidator(model_.Characters() == ui::CharacterSet::Cp1252
+                                       ? new Cp1252Validator(&view_)
+                                       : nullptr);
                 return true;
             default:
                 return false;

@@ -1,8 +1,10 @@
 // CP-1252 to and from UTF-8.
 #include "platform/rtl/cp1252.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace rtl {
 namespace {
@@ -30,11 +32,11 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-char ToCp1252(char32_t c) {
+std::optional<char> ToCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < High.size(); ++i)
         if (High[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 for a malformed one.
@@ -83,9 +85,23 @@ std::string Utf8ToCp1252(std::string_view text) {
             out += '?';
             ++i;
         } else {
-            out += ToCp1252(c);
+            out += ToCp1252(c).value_or('?');
             i += length;
         }
+    }
+    return out;
+}
+
+bool InCp1252(char32_t c) { return ToCp1252(c).has_value(); }
+
+std::string KeepCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length != 0 && InCp1252(c)) out.append(text.substr(i, length));
+        i += std::max<std::size_t>(length, 1);
     }
     return out;
 }

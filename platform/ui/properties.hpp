@@ -15,6 +15,7 @@ enum class Property {
     Checked,
     ReadOnly,
     MaxLength,
+    Characters,  // a text control's CharacterSet
     TabOrder,
     TabStop,
     Hint,  // Hint and ShowHint

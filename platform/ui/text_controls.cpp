@@ -2,17 +2,32 @@
 #include "platform/ui/text_controls.hpp"
 
 #include "platform/os/files.hpp"
+#include "platform/rtl/cp1252.hpp"
 
 namespace ui {
 
 namespace {
 
+bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 // Cuts to at most maxLength bytes without splitting a UTF-8 character.
 void CutToLength(std::string& text, int maxLength) {
     if (maxLength <= 0 || text.size() <= static_cast<std::size_t>(maxLength)) return;
     std::size_t end = static_cast<std::size_t>(maxLength);
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && ContinuesCharacter(text[end])) --end;
     text.resize(end);
+}
+
+// Cuts to at most maxLength characters.
+void CutToCharacters(std::string& text, int maxLength) {
+    if (maxLength <= 0) return;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!ContinuesCharacter(text[i]) && ++characters > maxLength) {
+            text.resize(i);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -36,11 +51,22 @@ void TextControl::SetMaxLength(int maxLength) {
     Changed(Property::MaxLength);
 }
 
+void TextControl::SetCharacters(CharacterSet characters) {
+    if (characters == characters_) return;
+    characters_ = characters;
+    Changed(Property::Characters);
+}
+
 void TextControl::UserType(std::string newText) {
     const std::string typed = newText;
     RunUserAction([&] {
         if (readOnly_ || !Usable()) return;
-        CutToLength(newText, maxLength_);
+        if (characters_ == CharacterSet::Cp1252) {
+            newText = rtl::KeepCp1252(newText);
+            CutToCharacters(newText, maxLength_);
+        } else {
+            CutToLength(newText, maxLength_);
+        }
         SetText(std::move(newText));
     });
     // The widget shows what was typed; bring it back in step when the model kept other text.

@@ -9,6 +9,12 @@
 
 namespace ui {
 
+// Which characters the user may enter into a text control, and what its MaxLength counts.
+enum class CharacterSet {
+    Any,     // MaxLength counts the bytes of the UTF-8 text
+    Cp1252,  // only those of CP-1252, one byte each there: MaxLength counts characters
+};
+
 class TextControl : public Control {
   public:
     const std::string& Text() const { return text_; }
@@ -19,12 +25,16 @@ class TextControl : public Control {
     // Limits what the user types (0: no limit); text set by code is not cut.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength);
+    // Limits what the user types; text set by code is not checked.
+    CharacterSet Characters() const { return characters_; }
+    void SetCharacters(CharacterSet characters);
 
     std::function<void()> OnChange;
 
     // The user changed the text to newText (typing, pasting, deleting). Ignored when the control
-    // is read-only or cannot be reached; cut to MaxLength. The backend hears the text the model
-    // ended with, also when a handler replaced it.
+    // is read-only or cannot be reached; the characters the set lacks are dropped and the rest
+    // cut to MaxLength. The backend hears the text the model ended with, also when a handler
+    // replaced it.
     void UserType(std::string newText);
 
   protected:
@@ -35,6 +45,7 @@ class TextControl : public Control {
     std::string text_;
     bool readOnly_ = false;
     int maxLength_ = 0;
+    CharacterSet characters_ = CharacterSet::Any;
 };
 
 class Edit : public TextControl {

@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planner/pages/pages.hpp"
+#include "planner/plan/plan_file.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -142,6 +145,51 @@ TEST(DataPages, AnAmountAboveTheLargestAPageTakesIsRefusedAndNotStored) {
         }
     }
     EXPECT_EQ(run.Shown().size(), 4u) << "no box but the four refusals";
+}
+
+TEST(DataPages, ATextThePlanFileCannotHoldIsNotTakenSoTheNextOpenShowsWhatWasSeen) {
+    HeadlessPlanner run;
+    Planner& planner = run.Planner();
+    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    // "Ł" and the emoji are not in CP-1252, the dash, the euro sign and "é" are; a plan line
+    // holds 4,096 of them.
+    std::string typed = "\u0141ukasz\U0001F600 Nowak \u2013 \u20AC ";
+    std::string kept = "ukasz Nowak \u2013 \u20AC ";
+    for (int n = 0; n < 5000; ++n) typed += "\u00E9";
+    for (int n = 16; n < 4096; ++n) kept += "\u00E9";
+    // The two names, the five event titles and the five other-expense titles.
+    DataPage& person = planner.f3person();
+    DataPage& other = planner.f16other();
+    const std::pair<DataPage*, std::vector<const char*>> pages[] = {
+        {&person, {"Edit1", "Edit5"}},
+        {&other,
+         {"Edit12", "Edit15", "Edit18", "Edit21", "Edit24", "Edit6", "Edit7", "Edit8", "Edit9",
+          "Edit10"}}};
+    std::vector<ui::Edit*> texts;
+    for (const auto& [page, edits] : pages) {
+        Open(planner, *page);
+        for (const char* name : edits) {
+            SCOPED_TRACE(page->Name() + " " + name);
+            ui::Edit& edit = *page->Find<ui::Edit>(name);
+            texts.push_back(&edit);
+            edit.UserType(typed);
+            EXPECT_EQ(edit.Text(), kept);
+            edit.UserType(kept + "x");
+            EXPECT_EQ(edit.Text(), kept) << "a full edit takes no more";
+        }
+        EXPECT_TRUE(Accepts(*page));
+        page->Hide();
+    }
+    testing_support::TempFolder folder;
+    plan::SavePlan(planner.Plan, folder.Path("Texts.plan"));
+    for (ui::Edit* edit : texts) edit->SetText({});
+    ASSERT_TRUE(run.LoadPlan(folder.Path("Texts.plan")));
+    for (const auto& [page, edits] : pages) {
+        Open(planner, *page);
+        page->Hide();
+    }
+    for (const ui::Edit* edit : texts) EXPECT_EQ(edit->Text(), kept) << edit->Name();
+    EXPECT_TRUE(run.Shown().empty());
 }
 
 }  // namespace

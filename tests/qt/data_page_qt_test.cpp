@@ -1,6 +1,9 @@
 // A data page in a real window: what the user types into its edit reaches the plan when the
-// page is left by its menu, and the Tab key runs through its controls in the model's order.
+// page is left by its menu, the Tab key runs through its controls in the model's order, and a
+// name takes only what the plan file keeps.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -9,6 +12,7 @@
 
 #include "planner/pages/pages.hpp"
 #include "planner/pages/planner.hpp"
+#include "planner/plan/plan_file.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"
 #include "tests/qt/qt_fixture.hpp"
@@ -94,6 +98,50 @@ TEST_F(DataPageQtTest, TheTabKeyRunsThroughTheWidgetsInTheModelsTabOrder) {
         page.Hide();
         planner.f1graph().Show();
     }
+}
+
+// What the user types or pastes into a name is what the plan file keeps: characters CP-1252
+// lacks are not entered, and a full edit takes no more.
+TEST_F(DataPageQtTest, ANameTakesWhatAPlanLineHoldsTypedOrPastedAndTheFileKeepsIt) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::PersonPageNumber);
+    pages::Tf3person& page = planner.f3person();
+    auto& name = WidgetOf<QLineEdit>(page, "Edit1");
+    const auto expectShown = [&](const QString& text) {
+        EXPECT_EQ(name.text().toStdString(), text.toStdString());
+        EXPECT_EQ(page.Edit1.Text(), text.toStdString());
+    };
+
+    name.selectAll();
+    QTest::keyClicks(&name, "ukasz");
+    // A keyboard that has "Ł" types it in front; it is not entered and the cursor stays there.
+    name.home(false);
+    QTest::sendKeyEvent(QTest::Click, &name, Qt::Key_unknown, QString::fromUtf8("\u0141"),
+                        Qt::NoModifier);
+    expectShown("ukasz");
+    QTest::keyClicks(&name, "L");
+    expectShown("Lukasz");
+    name.end(false);
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(" Nowak \u2013 \u0141\U0001F600\u20AC"));
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = QString::fromUtf8("Lukasz Nowak \u2013 \u20AC");
+    expectShown(pasted);
+    QGuiApplication::clipboard()->setText(QString(5000, QChar(0xE9)));
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    const QString full = pasted + QString(4096 - pasted.size(), QChar(0xE9));
+    expectShown(full);
+    QTest::keyClicks(&name, "x");
+    expectShown(full);
+
+    WindowOf(page).findChild<QMenuBar*>()->actions()[0]->trigger();
+    ASSERT_FALSE(page.Visible());
+    TempFolder folder;
+    plan::SavePlan(planner.Plan, folder.Path("Name.plan"));
+    planner.Plan.Name1.clear();
+    ASSERT_TRUE(plan::LoadPlan(planner.Plan, planner.Working, planner.HomeEditSlots,
+                               folder.Path("Name.plan")));
+    EXPECT_EQ(planner.Plan.Name1, full.toStdString());
 }
 
 }  // namespace
