@@ -1,7 +1,6 @@
 // CP-1252 to and from UTF-8.
 #include "platform/rtl/cp1252.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,6 +65,23 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
     return length;
 }
 
+// Calls each(character, its sequence) along the UTF-8 text; a malformed sequence gives no
+// character and its first byte alone, and decoding goes on after that byte.
+template <class Each>
+void ForEachCharacter(std::string_view text, Each each) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length == 0) {
+            each(std::nullopt, text.substr(i, 1));
+            ++i;
+        } else {
+            each(c, text.substr(i, length));
+            i += length;
+        }
+    }
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -78,17 +94,9 @@ std::string Cp1252ToUtf8(std::string_view text) {
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, i, c);
-        if (length == 0) {
-            out += '?';
-            ++i;
-        } else {
-            out += ToCp1252(c).value_or('?');
-            i += length;
-        }
-    }
+    ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view) {
+        out += c ? ToCp1252(*c).value_or('?') : '?';
+    });
     return out;
 }
 
@@ -97,12 +105,9 @@ bool InCp1252(char32_t c) { return ToCp1252(c).has_value(); }
 std::string KeepCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, i, c);
-        if (length != 0 && InCp1252(c)) out.append(text.substr(i, length));
-        i += std::max<std::size_t>(length, 1);
-    }
+    ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view sequence) {
+        if (c && InCp1252(*c)) out += sequence;
+    });
     return out;
 }
 
