@@ -135,8 +135,10 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
         line);
 }
 
-// Line 1 may hold a path as the Windows program wrote it, so there "\" ends a folder as well.
-std::string StoredPlanName(const std::string& line1) {
+// Line 1 may hold a path as the Windows program wrote it, so there "\" ends a folder as well;
+// but the name this program wrote for the very file opened stays whole, backslashes and all.
+std::string StoredPlanName(const std::string& line1, const std::string& path) {
+    if (line1 == os::NamePart(path)) return line1;
     const std::size_t last = line1.find_last_of("/\\");
     return last == std::string::npos ? line1 : line1.substr(last + 1);
 }
@@ -177,7 +179,7 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
     }
 
     // Line 1 names the plan; a folder in it could lead the program's folder elsewhere.
-    loaded.PlanFileName = StoredPlanName(loaded.PlanFileName);
+    loaded.PlanFileName = StoredPlanName(loaded.PlanFileName, path);
     // The forecast has room from age 11 only; the personal data page holds the age to 15..90.
     loaded.Age1 = std::clamp<Integer>(loaded.Age1, 15, 90);
 

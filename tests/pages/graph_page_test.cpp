@@ -352,6 +352,13 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     // A name typed in the open dialog that names no file is taken whole as well.
     EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
     EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "your\\plan.plan");
+
+    // Opened again, the file keeps its name: its line 1 names that very file.
+    Answer(program, "Do you first want to save [your\\plan.plan]?", ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(chosen);
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(planner().Plan.PlanFileName, "my\\plan.plan");
+    EXPECT_EQ(RememberedPlan(), chosen);
 }
 
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
