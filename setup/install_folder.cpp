@@ -1,6 +1,7 @@
 // Tells installation folders from the root and the home folder, whatever way they are written.
 #include "setup/install_folder.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +27,9 @@ std::string NormalFolder(const std::string& folder) {
 
 FolderFault InstallFolderFault(const std::string& folder) {
     if (!folder.starts_with('/')) return FolderFault::NotFullPath;
+    if (std::any_of(folder.begin(), folder.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return FolderFault::ControlCharacter;
     if (IsFolder(folder, "/") || IsFolder(folder, os::HomeFolder()))
         return FolderFault::SharedFolder;
     return FolderFault::None;

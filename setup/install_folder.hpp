@@ -8,12 +8,14 @@ namespace setup {
 
 enum class FolderFault {
     None,
-    NotFullPath,  // empty or relative
-    SharedFolder  // the file system's root or the user's home folder
+    NotFullPath,       // empty or relative
+    ControlCharacter,  // a line break or another control character, which no shortcut can name
+    SharedFolder       // the file system's root or the user's home folder
 };
 
-// Why the folder cannot hold an installation: empty or relative, or the root or the home folder
-// once ".", "..", repeated and trailing "/" and symbolic links are resolved.
+// Why the folder cannot hold an installation: empty or relative, holding a control character, or
+// the root or the home folder once ".", "..", repeated and trailing "/" and symbolic links are
+// resolved.
 FolderFault InstallFolderFault(const std::string& folder);
 
 // The folder with ".", "..", repeated and trailing "/" resolved; symbolic links stay.

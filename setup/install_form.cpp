@@ -40,6 +40,24 @@ constexpr const char* FullPathRequired =
 constexpr const char* OwnFolderRequired =
     "Please enter a directory of its own for Kestrova, not the root or the home directory.";
 
+// A shortcut's desktop entry cannot name a folder with a line break in it.
+constexpr const char* NoControlCharacters =
+    "Please enter the installation directory without line breaks or other control characters.";
+
+// What the installer says of a folder it refuses.
+const char* RefusalOf(FolderFault fault) {
+    switch (fault) {
+        case FolderFault::NotFullPath:
+            return FullPathRequired;
+        case FolderFault::ControlCharacter:
+            return NoControlCharacters;
+        case FolderFault::SharedFolder:
+        case FolderFault::None:
+            break;
+    }
+    return OwnFolderRequired;
+}
+
 constexpr const char* BarGroup = "||||||||||||";
 
 // Where a failed copy is counted.
@@ -207,15 +225,9 @@ std::string TForm1::ArchiveName() const {
 
 void TForm1::Button1Click() {
     // Refused before anything is copied, by the rule the uninstaller applies to the record.
-    switch (InstallFolderFault(Edit1.Text())) {
-        case FolderFault::NotFullPath:
-            App().MessageBox(ui::MessageKind::Warning, FullPathRequired, ui::MessageButton::OK);
-            return;
-        case FolderFault::SharedFolder:
-            App().MessageBox(ui::MessageKind::Warning, OwnFolderRequired, ui::MessageButton::OK);
-            return;
-        case FolderFault::None:
-            break;
+    if (const FolderFault fault = InstallFolderFault(Edit1.Text()); fault != FolderFault::None) {
+        App().MessageBox(ui::MessageKind::Warning, RefusalOf(fault), ui::MessageButton::OK);
+        return;
     }
     InstallDir = NormalFolder(Edit1.Text());
     Button2.SetEnabled(false);

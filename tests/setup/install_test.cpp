@@ -264,6 +264,9 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
     const std::map<FolderFault, std::string> refusals = {
         {FolderFault::NotFullPath,
          "Please enter the full path of the installation directory, beginning with \"/\"."},
+        {FolderFault::ControlCharacter,
+         "Please enter the installation directory without line breaks or other control "
+         "characters."},
         {FolderFault::SharedFolder,
          "Please enter a directory of its own for Kestrova, not the root or the home directory."}};
     const struct {
@@ -285,8 +288,9 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         {"empty", "", FolderFault::NotFullPath, "(none)"},
         {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
         {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},
+        {"a newline", machine.Root() + "new\nline", FolderFault::ControlCharacter, "(none)"},
+        {"a tab", machine.Root() + "tab\there", FolderFault::ControlCharacter, "(none)"},
         // Taken, then failing as any folder of that kind would.
-        {"a newline", machine.Root() + "new\nline", FolderFault::None, "(none)"},
         {"4,000 characters", machine.Root() + std::string(4000, 'x'), FolderFault::None, "(none)"},
         {"a folder of its own", home + "//Zandle Plan/./", FolderFault::None, DefaultDir()},
     };
