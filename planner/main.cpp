@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/pages/planner.hpp"
+#include "planner/pages/frame/planner.hpp"
 #include "platform/os/program_path.hpp"
 #include "platform/qt/backend.hpp"
 #include "platform/qt/gfx/qt_bitmap.hpp"

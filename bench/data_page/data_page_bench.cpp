@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "planner/pages/frame/planner.hpp"
 #include "planner/pages/pages.hpp"
-#include "planner/pages/planner.hpp"
 #include "platform/gfx/recording_printer.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/shell.hpp"

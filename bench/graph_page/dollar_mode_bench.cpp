@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "planner/pages/graph_page.hpp"
-#include "planner/pages/planner.hpp"
+#include "planner/pages/frame/planner.hpp"
+#include "planner/pages/results/graph_page.hpp"
 #include "platform/gfx/recording_printer.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/screen_metrics.hpp"

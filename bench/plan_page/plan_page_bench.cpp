@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "planner/pages/graph_page.hpp"
-#include "planner/pages/plan_page.hpp"
-#include "planner/pages/planner.hpp"
+#include "planner/pages/frame/planner.hpp"
+#include "planner/pages/results/graph_page.hpp"
+#include "planner/pages/results/plan_page.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/shell.hpp"

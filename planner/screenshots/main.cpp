@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "planner/pages/frame/planner.hpp"
 #include "planner/pages/pages.hpp"
-#include "planner/pages/planner.hpp"
 #include "platform/os/files.hpp"
 #include "platform/os/help_viewer.hpp"
 #include "platform/os/shell.hpp"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "planner/pages/frame/planner.hpp"
 #include "planner/pages/pages.hpp"
-#include "planner/pages/planner.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/pages/planner.hpp"
+#include "planner/pages/frame/planner.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"
 #include "platform/os/help_viewer.hpp"

@@ -1,0 +1,14 @@
+// Page 12, the communication expenses page: seven yearly costs of phones, television, internet,
+// electronic gear and software.
+#pragma once
+
+#include "planner/pages/categories/category_page.hpp"
+
+namespace pages {
+
+class Tf12com : public CategoryPage {
+  public:
+    Tf12com(const ui::FormInit& init, Planner& planner);
+};
+
+}  // namespace pages

@@ -1,0 +1,42 @@
+// Writing the settings, and the end of the program.
+#include "planner/pages/frame/page.hpp"
+#include "planner/pages/frame/planner.hpp"
+#include "platform/os/registry.hpp"
+#include "platform/ui/application.hpp"
+
+namespace pages {
+
+void Planner::SaveSettings(int Top, int Left) {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    // A key the uninstaller removed is not made again: the first write then fails.
+    registry.OpenKey(SettingsKey, false);
+    // One replacement of the store: a program killed meanwhile leaves the old set or the new.
+    registry.BeginBatch();
+    registry.WriteInteger("myTop", Top);
+    registry.WriteInteger("myLeft", Left);
+    registry.WriteInteger("myWidth", PageWindow(PlanPageNumber).Width());
+    registry.WriteInteger("myHeight", PageWindow(PlanPageNumber).Height());
+    registry.WriteInteger("myWidthg", PageWindow(GraphPageNumber).Width());
+    registry.WriteInteger("myHeightg", PageWindow(GraphPageNumber).Height());
+    // The last plan is remembered in the program's folder, whatever folder it came from.
+    registry.WriteString("PathFileName", State.ProgramFolder + Plan.PlanFileName);
+    registry.CommitBatch();
+}
+
+void Planner::PrepareShutdown(int Top, int Left) {
+    State.ShuttingDown = true;
+    try {
+        SaveSettings(Top, Left);
+    } catch (const std::exception& error) {
+        // Settings that cannot be written must not keep the user from leaving.
+        App().HandleException(error);
+    }
+}
+
+void Planner::ExitProgram(int Top, int Left) {
+    PrepareShutdown(Top, Left);
+    App().Terminate();
+}
+
+}  // namespace pages

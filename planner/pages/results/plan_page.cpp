@@ -1,0 +1,170 @@
+// The plan table page: its table and menus, sizing, and the refresh of the table.
+#include "planner/pages/results/plan_page.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "planner/pages/frame/planner.hpp"
+#include "planner/pages/frame/setup_menu.hpp"
+#include "planner/plan/number_text.hpp"
+
+namespace pages {
+
+namespace {
+
+constexpr int DesignWidth = 508;
+constexpr int DesignHeight = 576;
+constexpr int LastAge = 90;
+
+// One column of the table: its width, its title in row 0 (leading blanks included) and the
+// forecast field of its money cells; the age column and the two spacers show no field.
+struct PlanColumn {
+    int Width;
+    std::string_view Title;
+    plan::Int64 plan::ForecastYear::*Field;
+};
+
+using Year = plan::ForecastYear;
+constexpr std::array<PlanColumn, 18> PlanColumns = {{
+    {35, "Age1", nullptr},
+    {92, "   Net Worth", &Year::NetWorth},
+    {84, "Tax Deferred", &Year::TaxDeferred},
+    {92, "Taxable Invest", &Year::Taxable},
+    {82, "   Property", &Year::Property},
+    {75, " Mortgage", &Year::Mortgage},
+    {75, " Other Debt", &Year::OtherDebt},
+    {10, "", nullptr},
+    {75, "  Expenses", &Year::Expenses},
+    {90, "Income Taxes", &Year::IncomeTaxes},
+    {82, "Property Tax", &Year::PropertyTax},
+    {10, "", nullptr},
+    {70, "   Income", &Year::Income},
+    {70, " Salaries", &Year::Salaries},
+    {75, " Pensions", &Year::Pensions},
+    {95, "Social Security", &Year::SocialSecurity},
+    {85, "Invest Return", &Year::InvestReturn},
+    {81, " Distribution", &Year::Distribution},
+}};
+
+constexpr int AgeColumn = 0;
+constexpr std::array<int, 2> SpacerColumns = {7, 11};
+
+ui::StringGrid& AddGrid(ui::Form& form) {
+    auto& grid = form.Add<ui::StringGrid>("sgrid");
+    grid.SetAlign(ui::Align::Client);
+    grid.SetColor(ui::clAqua);
+    grid.SetFixedColor(ui::clYellow);
+    grid.SetFont(ui::Font{"MS Sans Serif", -11, ui::FontStyle::Bold, ui::clBlack});
+    grid.SetDefaultColWidth(84);
+    grid.SetDefaultRowHeight(19);
+    grid.SetColCount(16);
+    grid.SetRowCount(70);
+    return grid;
+}
+
+// The forecast years of a plan: person 1 from Age1 to 90.
+int YearCount(const plan::Plan& plan) { return LastAge + 1 - plan.Age1; }
+
+}  // namespace
+
+Tf2plan::Tf2plan(const ui::FormInit& init, Planner& planner)
+    : ResultPage(init, planner, InfoOfPage(PlanPageNumber)),
+      sgrid(AddGrid(*this)),
+      Curr1(AddMenus()) {
+    SetBounds(Left(), Top(), DesignWidth, DesignHeight);
+    OnResize = [this] { FormResize(); };
+}
+
+ui::MenuItem& Tf2plan::AddMenus() {
+    AddFileMenu([this](ui::MenuItem& file) {
+        file.Add("PrintPlan1", "&Print Plan").OnClick = [this] { PrintPlan1Click(); };
+    });
+
+    AddSetupMenu(*this);
+    AddExitItem(*this, "Plan1", "&Graph", GraphPageNumber);
+
+    ui::MenuItem& copy = MainMenu1.Add("Copy1", "&Copy");
+    copy.Add("CopySelection1", "Copy &Selection").OnClick = [this] { CopySelection1Click(); };
+    copy.Add("CopyAll1", "Copy &All").OnClick = [this] { CopyAll1Click(); };
+
+    AddWindowMenu();
+    return AddDollarsItem("Curr1");
+}
+
+void Tf2plan::UpdatePlanMaxHeight() {
+    // One table row of 20 pixels for each year until person 1 is 90.
+    Owner().State.PlanMaxHeight = 20 * (LastAge - Owner().Plan.Age1) + 130;
+}
+
+void Tf2plan::FormCreate() {
+    PlanCreating = true;
+    const ProgramState& state = Owner().State;
+    UpdatePlanMaxHeight();
+    int width = state.PlanWidth;
+    int height = state.PlanHeight;
+    if (width < state.MinPageWidth) {
+        width = state.MinPageWidth;
+    } else if (width > state.PlanMaxWidth) {
+        width = state.PlanMaxWidth;
+    }
+    if (height < state.MinPageHeight) {
+        height = state.MinPageHeight;
+    } else if (height > state.PlanMaxHeight) {
+        height = state.PlanMaxHeight;
+    }
+    SetBounds(Left(), Top(), width, height);
+    SetupPlanGrid();
+    PlanCreating = false;
+}
+
+void Tf2plan::FormResize() {
+    if (PlanCreating) return;
+    ProgramState& state = Owner().State;
+    UpdatePlanMaxHeight();
+    // The largest size is applied last, so it wins where the limits cross.
+    state.PlanWidth = std::min(std::max(Width(), state.MinPageWidth), state.PlanMaxWidth);
+    state.PlanHeight = std::min(std::max(Height(), state.MinPageHeight), state.PlanMaxHeight);
+    SetBounds(Left(), Top(), state.PlanWidth, state.PlanHeight);
+}
+
+void Tf2plan::SetupPlanGrid() {
+    sgrid.SetColCount(static_cast<int>(PlanColumns.size()));
+    for (std::size_t col = 0; col < PlanColumns.size(); ++col) {
+        sgrid.SetColWidth(static_cast<int>(col), PlanColumns[col].Width);
+        sgrid.SetCell(static_cast<int>(col), 0, std::string(PlanColumns[col].Title));
+    }
+}
+
+void Tf2plan::FillPlanGrid() {
+    const Planner& owner = Owner();
+    for (int row = 1; row <= YearCount(owner.Plan); ++row) {
+        const plan::ForecastYear& year = owner.Forecast[row];
+        for (std::size_t col = 0; col < PlanColumns.size(); ++col) {
+            if (const auto field = PlanColumns[col].Field)
+                sgrid.SetCell(static_cast<int>(col), row, plan::FormatDollars(year.*field));
+        }
+    }
+}
+
+void Tf2plan::RefreshPlanPage() {
+    ApplyCaption();
+    RecalculateUnlessFromOtherView();
+    ShowRefreshed();
+}
+
+void Tf2plan::ShowRefreshed() {
+    RefreshDollarCaptions();
+    FillPlanGrid();
+    const int years = YearCount(Owner().Plan);
+    sgrid.SetRowCount(years + 1);
+    // Rows a plan with a younger person 1 filled keep their money cells out of sight, but no age.
+    for (int row = 1; row <= LastAge; ++row) {
+        sgrid.SetCell(AgeColumn, row,
+                      row <= years ? std::to_string(Owner().Plan.Age1 + row - 1) : std::string());
+        if (row > years) continue;
+        for (int col : SpacerColumns) sgrid.SetCell(col, row, {});
+    }
+}
+
+}  // namespace pages

@@ -1,0 +1,164 @@
+// The commands and the dollar mode that the graph and plan table pages share.
+#include "planner/pages/results/result_page.hpp"
+
+#include <optional>
+
+#include "planner/engine/dollar_mode.hpp"
+#include "planner/pages/frame/planner.hpp"
+#include "planner/pages/results/graph_page.hpp"
+#include "planner/pages/results/plan_page.hpp"
+#include "planner/plan/caption_rule.hpp"
+#include "planner/plan/default_plan.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "platform/os/files.hpp"
+#include "platform/ui/application.hpp"
+
+namespace pages {
+
+namespace {
+
+constexpr const char* InflationAdjustedCaption = "&Dollars(Inflation Adjusted)";
+
+std::string CurrentYearCaption(const plan::Plan& plan) {
+    return "&Dollars(Current " + std::to_string(plan.CalendarYear) + ")";
+}
+
+}  // namespace
+
+ui::FileDialogOptions PlanFileDialog(std::string title, const Planner& planner) {
+    return {.Title = std::move(title),
+            .Filter = "Plan Files|*.plan",
+            .DefaultExt = "plan",
+            .InitialDir = planner.State.ProgramFolder,
+            .FileName = std::string(plan::PlanBaseName(planner.Plan.PlanFileName)),
+            .OverwritePrompt = false};
+}
+
+bool ResultPage::InflationAdjusted() const {
+    return Owner().f1graph().DollarsInflationAdjusted1.Checked();
+}
+
+void ResultPage::New1Click() {
+    Planner& owner = Owner();
+    if (!owner.f1graph().SaveFirst()) return;
+    plan::ClearForecast(owner.Forecast);
+    plan::DefaultPlan(owner.Plan, owner.Working, owner.HomeEditSlots);
+    RefreshDollarCaptions();
+    owner.SaveSettings(Top(), Left());
+    ShowNewPlan();
+}
+
+void ResultPage::Open1Click() {
+    Planner& owner = Owner();
+    if (!owner.f1graph().SaveFirst()) return;
+    const std::optional<std::string> path =
+        App().ExecuteOpenDialog(PlanFileDialog("Open Plan File", owner));
+    if (!path) return;
+    // A file that fails to load leaves the plan as it was, its name included; a name that
+    // does not exist yet keeps the plan's values under the new name.
+    if (!plan::LoadPlan(owner.Plan, owner.Working, owner.HomeEditSlots, *path)) {
+        owner.Plan.PlanFileName = os::NamePart(*path);
+    }
+    ShowNewPlan();
+    // The plan is shown even when the settings key has gone and this raises its error.
+    owner.SaveSettings(Top(), Left());
+}
+
+void ResultPage::Save1Click() {
+    if (!Owner().f1graph().SaveCurrent()) return;
+    Refresh();
+    Owner().SaveSettings(Top(), Left());
+}
+
+void ResultPage::Exit1Click() {
+    if (!Owner().f1graph().SaveFirst()) return;
+    Owner().ExitProgram(Top(), Left());
+}
+
+void ResultPage::ShowNewPlan() {
+    Owner().f1graph().CheckAllSeries();
+    ApplyCaption();
+    // Recomputed once, whichever page the user came from. A forecast that faults ends neither
+    // the command nor the view: after the fault's box the page shows the new plan as far as its
+    // forecast goes.
+    App().RunGuarded([this] { RecalculateInShownMode(); });
+    ShowRefreshed();
+}
+
+void ResultPage::DollarsClick() {
+    Planner& owner = Owner();
+    if (InflationAdjusted()) {
+        SetDollarItems(false);
+        engine::DeflateForecast(owner.Plan, owner.Forecast);
+    } else {
+        SetDollarItems(true);
+        engine::InflateForecast(owner.Plan, owner.Forecast);
+    }
+    ShowForecast();
+}
+
+void ResultPage::AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems) {
+    ui::MenuItem& file = MainMenu1.Add("File1", "&File");
+    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
+    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
+    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
+    ownItems(file);
+    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+}
+
+ui::MenuItem& ResultPage::AddDollarsItem(std::string name) {
+    ui::MenuItem& dollars = MainMenu1.Add(std::move(name), InflationAdjustedCaption);
+    dollars.SetChecked(true);
+    dollars.OnClick = [this] { DollarsClick(); };
+    return dollars;
+}
+
+void ResultPage::RecalculateUnlessFromOtherView() {
+    if (!FromOtherView()) RecalculateInShownMode();
+}
+
+void ResultPage::RefreshDollarCaptions() {
+    if (InflationAdjusted()) return;
+    for (ui::MenuItem* item : DollarItems()) item->SetCaption(CurrentYearCaption(Owner().Plan));
+}
+
+void ResultPage::FormActivate() {
+    RefreshDollarCaptions();
+    Page::FormActivate();
+}
+
+bool ResultPage::FromOtherView() const {
+    const int other = Number() == GraphPageNumber ? PlanPageNumber : GraphPageNumber;
+    return Owner().State.PreviousPage == other;
+}
+
+void ResultPage::RecalculateInShownMode() {
+    Planner& owner = Owner();
+    const auto convert = [&] {
+        if (!InflationAdjusted()) engine::DeflateForecast(owner.Plan, owner.Forecast);
+    };
+    try {
+        owner.Recalculate();
+    } catch (...) {
+        // The years before a fault stay and are shown: they too are in the mode the Dollars
+        // items name, so that a later switch converts them once.
+        convert();
+        throw;
+    }
+    convert();
+}
+
+std::array<ui::MenuItem*, 2> ResultPage::DollarItems() const {
+    return {&Owner().f1graph().DollarsInflationAdjusted1, &Owner().f2plan().Curr1};
+}
+
+void ResultPage::SetDollarItems(bool inflationAdjusted) {
+    const std::string caption =
+        inflationAdjusted ? InflationAdjustedCaption : CurrentYearCaption(Owner().Plan);
+    for (ui::MenuItem* item : DollarItems()) {
+        item->SetChecked(inflationAdjusted);
+        item->SetCaption(caption);
+    }
+}
+
+}  // namespace pages

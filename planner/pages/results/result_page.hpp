@@ -1,0 +1,64 @@
+// The graph page and the plan table page: the two views of the forecast. They share the
+// plan-file commands and the dollar mode, which both show and either may switch.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "planner/pages/frame/page.hpp"
+#include "platform/ui/dialog_service.hpp"
+
+namespace pages {
+
+class ResultPage : public Page {
+  public:
+    using Page::Page;
+
+    // Caption, forecast (unless the page comes from the other view, which left it computed and
+    // in the mode shown) and the page's view of it.
+    virtual void Refresh() = 0;
+    // Whether both views show inflation-adjusted dollars: the check mark of their Dollars items.
+    bool InflationAdjusted() const;
+
+    // The plan-file commands; the graph page asks the save question and runs the save dialog.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    // Switches the mode on both views' Dollars items, converts the forecast in place and shows
+    // it again on this page; the other view shows it when it is next shown.
+    void DollarsClick();
+
+  protected:
+    // "&File" with New, Open and Save, then the page's own items, then Exit.
+    void AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems);
+    // The Dollars item at the end of the menu bar, checked as the program starts.
+    ui::MenuItem& AddDollarsItem(std::string name);
+    // The page's view of the forecast as it stands: the graph, or the table's money cells.
+    virtual void ShowForecast() = 0;
+    // What the refresh shows once the forecast is computed: the graph, or the table with its
+    // Dollars caption, money cells, row count and ages.
+    virtual void ShowRefreshed() = 0;
+    // A fresh forecast in the mode shown, unless the page comes from the other view.
+    void RecalculateUnlessFromOtherView();
+    // In current-year mode both Dollars items name the calendar year in force, which the
+    // assumptions page may have changed.
+    void RefreshDollarCaptions();
+
+    void FillPage() override { Refresh(); }
+    void FormActivate() override;
+
+  private:
+    bool FromOtherView() const;
+    void RecalculateInShownMode();
+    // The view of a plan that New or Open just made: recomputed once, every series switched on.
+    void ShowNewPlan();
+    std::array<ui::MenuItem*, 2> DollarItems() const;
+    void SetDollarItems(bool inflationAdjusted);
+};
+
+// The open and save dialogs of a plan file: in the program's folder, the plan's base name.
+ui::FileDialogOptions PlanFileDialog(std::string title, const Planner& planner);
+
+}  // namespace pages
