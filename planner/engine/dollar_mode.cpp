@@ -26,8 +26,8 @@ constexpr std::array<Field, 16> ShownFields = {
 enum class Direction { Inflate, Deflate };
 
 void Convert(const plan::Plan& plan, plan::Forecast& forecast, Direction direction) {
-    // The filled years: until person 1 is 90.
-    const Int64 years = 91 - static_cast<Int64>(plan.Age1);
+    // The filled years only.
+    const Int64 years = plan::ForecastYearCount(plan.Age1);
     for (Int64 r = 1; r <= years && r <= plan::Forecast::Size; ++r) {
         const Ext f = InflationFactor(plan, r - 1);
         plan::ForecastYear& year = forecast[static_cast<int>(r)];

@@ -168,7 +168,7 @@ void Recalculate(EngineContext& context) {
     // A run ended by a fault may have left the flag set.
     c.working.TaxDeferredExhausted = false;
     ForecastFirstYear(c);
-    const Int64 lastYear = 91 - Int64{c.plan.Age1};
+    const Int64 lastYear = plan::ForecastYearCount(c.plan.Age1);
     for (Int64 i = 2; i <= lastYear; ++i) {
         ForecastLaterYear(c, i);
         if (i == lastYear) c.working.TaxDeferredExhausted = false;

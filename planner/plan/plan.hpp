@@ -246,6 +246,13 @@ struct ForecastYear {
     bool operator==(const ForecastYear&) const = default;
 };
 
+// The forecast runs until person 1 is this old.
+inline constexpr Integer LastForecastAge = 90;
+
+// The forecast's years for person 1 aged age1 now: this year up to LastForecastAge. In 64 bits,
+// as an age that no page or plan file has checked may be anything.
+constexpr Int64 ForecastYearCount(Integer age1) { return LastForecastAge + 1 - Int64{age1}; }
+
 // The yearly records, numbered 1 to 80; element 1 is the plan's calendar year.
 class Forecast {
 public:

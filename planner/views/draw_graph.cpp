@@ -71,7 +71,7 @@ struct AxisMaxima {
 
 AxisMaxima ScaleMaxima(const GraphInputs& in) {
     AxisMaxima maxima;
-    const int years = 91 - GraphAge(in.Plan.Age1);
+    const int years = static_cast<int>(plan::ForecastYearCount(GraphAge(in.Plan.Age1)));
     for (int k = 1; k <= years; ++k)
         for (int s = 1; s <= SeriesCount; ++s) {
             if (!in.SeriesChecked[s - 1]) continue;

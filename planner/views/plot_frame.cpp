@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "planner/plan/plan.hpp"
 #include "platform/rtl/rounding.hpp"
 
 namespace views {
 
-int GraphAge(Integer Age1) { return std::clamp<Integer>(Age1, 15, 90); }
+int GraphAge(Integer Age1) { return std::clamp<Integer>(Age1, 15, plan::LastForecastAge); }
 
 int RoundToPixel(rtl::Ext x) { return static_cast<int>(rtl::RoundHalfEven(x)); }
 
@@ -18,18 +19,19 @@ PlotFrame MakePlotFrame(int left, int top, int width, int height, Integer Age1) 
     f.Width = width;
     f.Height = height;
     f.Age1 = GraphAge(Age1);
-    f.Decades = (89 - f.Age1) / 10 + 1;
-    f.FirstAge = 90 - 10 * f.Decades;
+    f.Decades = (plan::LastForecastAge - 1 - f.Age1) / 10 + 1;
+    f.FirstAge = plan::LastForecastAge - 10 * f.Decades;
     f.RowStep = RoundToPixel(static_cast<rtl::Ext>(height) / 6);
     f.DecadeStep = RoundToPixel(static_cast<rtl::Ext>(width) / f.Decades);
     return f;
 }
 
-int LastYearIndex(const PlotFrame& frame) { return 90 - frame.Age1; }
+int LastYearIndex(const PlotFrame& frame) { return plan::LastForecastAge - frame.Age1; }
 
 int PointX(const PlotFrame& frame, int yearIndex) {
     const Int64 span = static_cast<Int64>(yearIndex + frame.Age1 - frame.FirstAge) * frame.Width;
-    return frame.Left + RoundToPixel(static_cast<rtl::Ext>(span) / (90 - frame.FirstAge));
+    return frame.Left +
+           RoundToPixel(static_cast<rtl::Ext>(span) / (plan::LastForecastAge - frame.FirstAge));
 }
 
 int PointY(const PlotFrame& frame, Int64 scale, Int64 value) {

@@ -169,7 +169,7 @@ void PrintPlanPage(GraphState& state, const PlanPage& page, const PlanTexts& tex
 
 void PrintPlan(GraphState& state, const plan::Plan& plan, const plan::Forecast& forecast,
                bool inflationAdjusted, gfx::Printer& printer) {
-    const int years = 91 - plan.Age1;
+    const int years = static_cast<int>(plan::ForecastYearCount(plan.Age1));
     state.TwoPagePlan = years > RowsPerPage;
     const PlanTexts texts{
         .Title = "Financial Plan for " + plan.Name1 +

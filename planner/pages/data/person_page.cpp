@@ -205,7 +205,7 @@ bool Tf3person::ReadPage() {
 void Tf3person::CorrectAges() {
     plan::Plan& p = Owner().Plan;
     if (p.Age1 < 15) p.Age1 = 15;
-    if (p.Age1 > 89) p.Age1 = 90;
+    if (p.Age1 > plan::LastForecastAge) p.Age1 = plan::LastForecastAge;
     for (rtl::Integer* age : {&p.RetirementAge1, &p.PensionAge1, &p.SocialSecurityAge1})
         RaiseStartAge(*age, p.Age1);
     RaiseEmploymentAge(p.EmploymentAge1, p.Age1);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int DesignWidth = 508;
 constexpr int DesignHeight = 576;
-constexpr int LastAge = 90;
 
 // One column of the table: its width, its title in row 0 (leading blanks included) and the
 // forecast field of its money cells; the age column and the two spacers show no field.
@@ -63,8 +62,9 @@ ui::StringGrid& AddGrid(ui::Form& form) {
     return grid;
 }
 
-// The forecast years of a plan: person 1 from Age1 to 90.
-int YearCount(const plan::Plan& plan) { return LastAge + 1 - plan.Age1; }
+int YearCount(const plan::Plan& plan) {
+    return static_cast<int>(plan::ForecastYearCount(plan.Age1));
+}
 
 }  // namespace
 
@@ -93,8 +93,8 @@ ui::MenuItem& Tf2plan::AddMenus() {
 }
 
 void Tf2plan::UpdatePlanMaxHeight() {
-    // One table row of 20 pixels for each year until person 1 is 90.
-    Owner().State.PlanMaxHeight = 20 * (LastAge - Owner().Plan.Age1) + 130;
+    // One table row of 20 pixels for each year until person 1 is the last forecast age.
+    Owner().State.PlanMaxHeight = 20 * (plan::LastForecastAge - Owner().Plan.Age1) + 130;
 }
 
 void Tf2plan::FormCreate() {
@@ -159,7 +159,7 @@ void Tf2plan::ShowRefreshed() {
     const int years = YearCount(Owner().Plan);
     sgrid.SetRowCount(years + 1);
     // Rows a plan with a younger person 1 filled keep their money cells out of sight, but no age.
-    for (int row = 1; row <= LastAge; ++row) {
+    for (int row = 1; row <= plan::LastForecastAge; ++row) {
         sgrid.SetCell(AgeColumn, row,
                       row <= years ? std::to_string(Owner().Plan.Age1 + row - 1) : std::string());
         if (row > years) continue;
