@@ -4,6 +4,7 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -83,13 +84,12 @@ constexpr CarRows Cars[] = {
 };
 
 constexpr int YearWidth = 58;
-constexpr int YearHeight = 21;
 
 // "Years Had" in the left half of the row, "Years Remaining" in the right half.
 ui::Edit& AddYears(Page& page, const char* label, const char* caption, const char* name, int left,
                    int top, int tabOrder) {
     AddLabel(page, label, caption, left, top, 150);
-    ui::Edit& edit = AddEntry(page, name, left + 155, top, YearWidth, YearHeight, tabOrder);
+    ui::Edit& edit = AddEntry(page, name, left + 155, top, YearWidth, grid::RowHeight, tabOrder);
     edit.SetText("0");
     return edit;
 }
@@ -125,14 +125,15 @@ std::string InstructionText() {
 
 Tf10auto::Tf10auto(const ui::FormInit& init, Planner& planner) : CategoryPage(init, planner, Auto) {
     plan::Plan& p = planner.Plan;
-    AddHeading(*this, "Label10", "Total Annual Operating Expenses", 17, 4, 368);
+    AddHeading(*this, "Label10", "Total Annual Operating Expenses", grid::LabelLeft, 4,
+               grid::LabelWidth);
     std::vector<FieldBinding> rows = AddAmountRows(Operating, 0);
     for (const CarRows& car : Cars) {
         const int top = car.Cost.Top - CostBelowHeading;
-        AddHeading(*this, car.Heading, car.HeadingCaption, 17, top, 368);
+        AddHeading(*this, car.Heading, car.HeadingCaption, grid::LabelLeft, top, grid::LabelWidth);
         const int tabOrder = static_cast<int>(rows.size());
-        rows.push_back(WholeNumber(AddYears(*this, car.YearsHadLabel, "Years Had", car.YearsHad, 17,
-                                            top + YearsBelowHeading, tabOrder),
+        rows.push_back(WholeNumber(AddYears(*this, car.YearsHadLabel, "Years Had", car.YearsHad,
+                                            grid::LabelLeft, top + YearsBelowHeading, tabOrder),
                                    p.*car.YearsHadValue));
         rows.push_back(
             WholeNumber(AddYears(*this, car.YearsLeftLabel, "Years Remaining", car.YearsLeft, 268,

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
@@ -12,24 +13,19 @@ namespace pages {
 
 namespace {
 
-constexpr int LabelLeft = 17;
-constexpr int LabelWidth = 368;
-constexpr int AmountLeft = 383;
-constexpr int AmountWidth = 98;
-constexpr int RowHeight = 21;
-
 void AddRowLabel(Page& page, const AmountRow& row) {
-    AddLabel(page, std::string(row.Label), std::string(row.Caption), LabelLeft, row.Top,
-             LabelWidth);
+    AddLabel(page, std::string(row.Label), std::string(row.Caption), grid::LabelLeft, row.Top,
+             grid::LabelWidth);
 }
 
 ui::Edit& AddTotal(Page& page, const TotalRow& row) {
     ui::Label& label = AddLabel(page, std::string(row.Label), std::string(row.Caption),
-                                row.LabelLeft, row.Top, AmountLeft - row.LabelLeft);
+                                row.LabelLeft, row.Top, grid::AmountLeft - row.LabelLeft);
     ui::Font font = label.Font();
     font.Color = row.LabelColor;
     label.SetFont(font);
-    return AddDisplayEdit(page, std::string(row.Edit), AmountLeft, row.Top, AmountWidth, RowHeight);
+    return AddDisplayEdit(page, std::string(row.Edit), grid::AmountLeft, row.Top, grid::AmountWidth,
+                          grid::RowHeight);
 }
 
 }  // namespace
@@ -52,8 +48,8 @@ void CategoryPage::AddMenus() {
 
 FieldBinding CategoryPage::AddAmountRow(const AmountRow& row, int tabOrder) {
     AddRowLabel(*this, row);
-    ui::Edit& edit = AddEntry(*this, std::string(row.Edit), AmountLeft, row.Top, AmountWidth,
-                              RowHeight, tabOrder);
+    ui::Edit& edit = AddEntry(*this, std::string(row.Edit), grid::AmountLeft, row.Top,
+                              grid::AmountWidth, grid::RowHeight, tabOrder);
     edit.SetText("0");
     return Dollars(edit, Owner().Plan.*row.Value);
 }
@@ -70,8 +66,8 @@ std::vector<FieldBinding> CategoryPage::AddShownRows(std::span<const AmountRow> 
     std::vector<FieldBinding> bound;
     for (const AmountRow& row : rows) {
         AddRowLabel(*this, row);
-        ui::Edit& edit = AddDisplayEdit(*this, std::string(row.Edit), AmountLeft, row.Top,
-                                        AmountWidth, RowHeight);
+        ui::Edit& edit = AddDisplayEdit(*this, std::string(row.Edit), grid::AmountLeft, row.Top,
+                                        grid::AmountWidth, grid::RowHeight);
         bound.push_back(ShownOnly(Dollars(edit, Owner().Plan.*row.Value)));
     }
     return bound;

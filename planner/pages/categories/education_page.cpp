@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -68,16 +69,14 @@ constexpr StudentRows Students[] = {
 };
 
 constexpr int RowPitch = 22;
-constexpr int EditHeight = 21;
-constexpr int RightEditLeft = 384;
+// The right-hand edits sit one pixel right of the other pages' amounts.
+constexpr int RightEditLeft = grid::AmountLeft + 1;
 constexpr int YearWidth = 58;
-constexpr int AmountWidth = 98;
-constexpr int WideLabel = 368;
 
 ui::Edit& AddField(Page& page, const char* label, const char* caption, int labelLeft,
                    int labelWidth, const char* name, int left, int width, int top, int tabOrder) {
     AddLabel(page, label, caption, labelLeft, top, labelWidth);
-    ui::Edit& edit = AddEntry(page, name, left, top, width, EditHeight, tabOrder);
+    ui::Edit& edit = AddEntry(page, name, left, top, width, grid::RowHeight, tabOrder);
     edit.SetText("0");
     return edit;
 }
@@ -125,22 +124,24 @@ Tf15edu::Tf15edu(const ui::FormInit& init, Planner& planner)
             return AddField(*this, student.Labels[n], caption, labelLeft, labelWidth,
                             student.Edits[n], left, width, top, tab + n);
         };
-        rows.push_back(WholeNumber(field(0, "Start Year.....", 17, 104, 120, YearWidth, years),
-                                   p.*student.StartYear));
+        rows.push_back(
+            WholeNumber(field(0, "Start Year.....", grid::LabelLeft, 104, 120, YearWidth, years),
+                        p.*student.StartYear));
         rows.push_back(
             WholeNumber(field(1, "End Year....", 289, 96, RightEditLeft, YearWidth, years),
                         p.*student.EndYear));
-        rows.push_back(Dollars(field(2, "Annual Costs in current Dollars.......................",
-                                     17, WideLabel, RightEditLeft, AmountWidth, years + RowPitch),
-                               p.*student.Cost));
-        rows.push_back(
-            Dollars(field(3, "Total Debt at completition................................", 17,
-                          WideLabel, RightEditLeft, AmountWidth, years + 2 * RowPitch),
-                    p.*student.Debt));
-        rows.push_back(
-            WholeNumber(field(4, "Number of Years to Pay off Debt.....................", 17,
-                              WideLabel, RightEditLeft, YearWidth, years + 3 * RowPitch),
-                        p.*student.DebtYears));
+        rows.push_back(Dollars(
+            field(2, "Annual Costs in current Dollars.......................", grid::LabelLeft,
+                  grid::LabelWidth, RightEditLeft, grid::AmountWidth, years + RowPitch),
+            p.*student.Cost));
+        rows.push_back(Dollars(
+            field(3, "Total Debt at completition................................", grid::LabelLeft,
+                  grid::LabelWidth, RightEditLeft, grid::AmountWidth, years + 2 * RowPitch),
+            p.*student.Debt));
+        rows.push_back(WholeNumber(
+            field(4, "Number of Years to Pay off Debt.....................", grid::LabelLeft,
+                  grid::LabelWidth, RightEditLeft, YearWidth, years + 3 * RowPitch),
+            p.*student.DebtYears));
     }
     BindRows(std::move(rows));
 }

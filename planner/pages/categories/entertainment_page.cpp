@@ -4,6 +4,7 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 
@@ -56,8 +57,8 @@ std::string InstructionText() {
 
 Tf13tain::Tf13tain(const ui::FormInit& init, Planner& planner)
     : CategoryPage(init, planner, Entertainment) {
-    AddHeading(*this, "Label10", "Entertainment", 17, 6, 368);
-    AddHeading(*this, "Label9", "Gifts Annual", 17, 130, 368);
+    AddHeading(*this, "Label10", "Entertainment", grid::LabelLeft, 6, grid::LabelWidth);
+    AddHeading(*this, "Label9", "Gifts Annual", grid::LabelLeft, 130, grid::LabelWidth);
     BindRows(AddAmountRows(Rows, 0));
     SetInstructions(AddInstructionMemo(*this, 17, 300, 465, 206, 8), InstructionText());
 }

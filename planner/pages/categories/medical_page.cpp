@@ -5,6 +5,7 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -70,8 +71,8 @@ std::string InstructionText() {
 
 Tf11med::Tf11med(const ui::FormInit& init, Planner& planner)
     : CategoryPage(init, planner, Medical),
-      Label10(AddHeading(*this, "Label10", "John Smith", 17, 3, 368)),
-      Label9(AddHeading(*this, "Label9", "Mary Smith", 17, 127, 368)) {
+      Label10(AddHeading(*this, "Label10", "John Smith", grid::LabelLeft, 3, grid::LabelWidth)),
+      Label9(AddHeading(*this, "Label9", "Mary Smith", grid::LabelLeft, 127, grid::LabelWidth)) {
     std::vector<FieldBinding> rows = AddAmountRows(FirstPersonRows, 0);
     for (const FieldBinding& row : AddAmountRows(SecondPersonRows, static_cast<int>(RowsPerPerson)))
         rows.push_back(row);

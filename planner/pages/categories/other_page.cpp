@@ -8,6 +8,7 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -59,14 +60,10 @@ constexpr ExpenseRow Expenses[] = {
     {"Edit10", "Edit5", &P::OtherName5, &P::OtherAmount5},
 };
 
-constexpr int TitleLeft = 17;
 constexpr int EventTitleWidth = 255;
 constexpr int ExpenseTitleWidth = 338;
 constexpr int YearLeft = 300;
 constexpr int YearWidth = 65;
-constexpr int AmountLeft = 383;
-constexpr int AmountWidth = 98;
-constexpr int EditHeight = 21;
 constexpr int FirstEventTop = 26;
 constexpr int FirstExpenseTop = 172;
 constexpr int RowPitch = 24;
@@ -77,7 +74,7 @@ constexpr int MemoTab = FirstTitleTab + static_cast<int>(std::size(Events) + std
 
 // A title looks like a label, in the page's colour, and can be typed over.
 ui::Edit& AddTitle(Page& page, const char* name, int top, int width, int tabOrder) {
-    ui::Edit& edit = AddEntry(page, name, TitleLeft, top, width, EditHeight, tabOrder);
+    ui::Edit& edit = AddEntry(page, name, grid::LabelLeft, top, width, grid::RowHeight, tabOrder);
     edit.SetParentColor(true);
     edit.SetTabStop(false);
     return edit;
@@ -120,9 +117,10 @@ Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
     : CategoryPage(init, planner, Other) {
     plan::Plan& p = planner.Plan;
     AddLabel(*this, "Label2",
-             "Special Events                                 Year               Cost", TitleLeft, 4,
-             464);
-    AddLabel(*this, "Label1", "Other Expenses", TitleLeft, FirstExpenseTop - RowPitch, 368);
+             "Special Events                                 Year               Cost",
+             grid::LabelLeft, 4, 464);
+    AddLabel(*this, "Label1", "Other Expenses", grid::LabelLeft, FirstExpenseTop - RowPitch,
+             grid::LabelWidth);
     // The read takes the amounts, then the years, then the costs, then the titles.
     std::vector<FieldBinding> amounts;
     std::vector<FieldBinding> years;
@@ -134,12 +132,12 @@ Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
         titles.push_back(Text(AddTitle(*this, event.Title, top, EventTitleWidth,
                                        FirstTitleTab + static_cast<int>(titles.size())),
                               p.*event.Name));
-        years.push_back(
-            Int64Number(AddEntry(*this, event.Year, YearLeft, top, YearWidth, EditHeight, tab++),
-                        p.*event.YearValue));
-        costs.push_back(
-            Dollars(AddEntry(*this, event.Cost, AmountLeft, top, AmountWidth, EditHeight, tab++),
-                    p.*event.CostValue));
+        years.push_back(Int64Number(
+            AddEntry(*this, event.Year, YearLeft, top, YearWidth, grid::RowHeight, tab++),
+            p.*event.YearValue));
+        costs.push_back(Dollars(AddEntry(*this, event.Cost, grid::AmountLeft, top,
+                                         grid::AmountWidth, grid::RowHeight, tab++),
+                                p.*event.CostValue));
         top += RowPitch;
     }
     top = FirstExpenseTop;
@@ -147,9 +145,9 @@ Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
         titles.push_back(Text(AddTitle(*this, expense.Title, top, ExpenseTitleWidth,
                                        FirstTitleTab + static_cast<int>(titles.size())),
                               p.*expense.Name));
-        amounts.push_back(Dollars(
-            AddEntry(*this, expense.Amount, AmountLeft, top, AmountWidth, EditHeight, tab++),
-            p.*expense.AmountValue));
+        amounts.push_back(Dollars(AddEntry(*this, expense.Amount, grid::AmountLeft, top,
+                                           grid::AmountWidth, grid::RowHeight, tab++),
+                                  p.*expense.AmountValue));
         top += RowPitch;
     }
     std::vector<FieldBinding> rows = amounts;

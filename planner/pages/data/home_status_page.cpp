@@ -6,6 +6,7 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/home.hpp"
 #include "planner/pages/data/home_status_map.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
@@ -17,11 +18,6 @@ namespace {
 
 using plan::HomeStatus;
 
-constexpr int RowLeft = 17;
-constexpr int LabelWidth = 368;
-constexpr int EditLeft = 383;
-constexpr int EditWidth = 98;
-constexpr int EditHeight = 21;
 // Rows 1 to 8, then the rent row, which lies between rows 1 and 2.
 constexpr std::array<int, HomeRowCount> LabelTops = {78, 105, 133, 160, 188, 215, 243, 271, 90};
 constexpr std::array<int, HomeRowCount> EditTops = {76, 103, 131, 159, 186, 214, 242, 270, 88};
@@ -50,8 +46,8 @@ ui::RadioButton& AddStatusButton(ui::Panel& panel, const char* name, const char*
 std::array<ui::Label*, HomeRowCount> AddRowLabels(Tf17assets& page) {
     std::array<ui::Label*, HomeRowCount> labels{};
     for (int row = 0; row < HomeRowCount; ++row) {
-        labels[row] = &AddLabel(page, "Label" + std::to_string(row + 1), "", RowLeft,
-                                LabelTops[row], LabelWidth);
+        labels[row] = &AddLabel(page, "Label" + std::to_string(row + 1), "", grid::LabelLeft,
+                                LabelTops[row], grid::LabelWidth);
     }
     return labels;
 }
@@ -59,8 +55,8 @@ std::array<ui::Label*, HomeRowCount> AddRowLabels(Tf17assets& page) {
 std::array<ui::Edit*, HomeRowCount> AddRowEdits(Tf17assets& page) {
     std::array<ui::Edit*, HomeRowCount> edits{};
     for (int row = 0; row < HomeRowCount; ++row) {
-        edits[row] = &AddEntry(page, "Edit" + std::to_string(row + 1), EditLeft, EditTops[row],
-                               EditWidth, EditHeight, row);
+        edits[row] = &AddEntry(page, "Edit" + std::to_string(row + 1), grid::AmountLeft,
+                               EditTops[row], grid::AmountWidth, grid::RowHeight, row);
         edits[row]->SetText("0");
     }
     return edits;

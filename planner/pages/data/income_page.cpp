@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -12,11 +13,8 @@ namespace pages {
 
 namespace {
 
-constexpr int LabelLeft = 17;
-constexpr int LabelWidth = 368;
-constexpr int AmountLeft = 385;
-constexpr int AmountWidth = 98;
-constexpr int RowHeight = 21;
+// The income amounts begin where the labels end, two pixels right of the other pages' amounts.
+constexpr int AmountLeft = grid::LabelLeft + grid::LabelWidth;
 constexpr int RowPitch = 25;
 constexpr int FirstPersonTop = 8;
 constexpr int SecondPersonTop = 140;
@@ -24,8 +22,8 @@ constexpr std::size_t RowsPerPerson = 4;
 
 ui::Edit& AddAmount(Tf5income& page, const char* name, const char* label, const char* caption,
                     int top, int tabOrder) {
-    AddLabel(page, label, caption, LabelLeft, top, LabelWidth);
-    return AddEntry(page, name, AmountLeft, top, AmountWidth, RowHeight, tabOrder);
+    AddLabel(page, label, caption, grid::LabelLeft, top, grid::LabelWidth);
+    return AddEntry(page, name, AmountLeft, top, grid::AmountWidth, grid::RowHeight, tabOrder);
 }
 
 // Row n (1 to 4) of a person's block.
@@ -107,7 +105,7 @@ bool DefaultPersonAges(const PersonIncome& person) {
 
 Tf5income::Tf5income(const ui::FormInit& init, Planner& planner)
     : DataPage(init, planner, InfoOfPage(IncomePageNumber)),
-      Label10(AddHeading(*this, "Label10", "", LabelLeft, FirstPersonTop, LabelWidth)),
+      Label10(AddHeading(*this, "Label10", "", grid::LabelLeft, FirstPersonTop, grid::LabelWidth)),
       Edit2(AddAmount(*this, "Edit2", "Label2",
                       "Total annual salary at start age...................................",
                       RowTop(FirstPersonTop, 1), 0)),
@@ -120,7 +118,7 @@ Tf5income::Tf5income(const ui::FormInit& init, Planner& planner)
       Edit5(AddAmount(*this, "Edit5", "Label11",
                       "Social Security in current dollars......................",
                       RowTop(FirstPersonTop, 4), 3)),
-      Label9(AddHeading(*this, "Label9", "", LabelLeft, SecondPersonTop, LabelWidth)),
+      Label9(AddHeading(*this, "Label9", "", grid::LabelLeft, SecondPersonTop, grid::LabelWidth)),
       Edit7(AddAmount(*this, "Edit7", "Label6",
                       "Total annual salary at start age........................",
                       RowTop(SecondPersonTop, 1), 4)),

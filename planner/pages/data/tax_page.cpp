@@ -4,6 +4,7 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/row_grid.hpp"
 #include "planner/pages/frame/instruction_texts.hpp"
 #include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
@@ -16,11 +17,6 @@ namespace {
 
 using plan::FilingStatus;
 
-constexpr int EditLeft = 383;
-constexpr int EditWidth = 98;
-constexpr int EditHeight = 21;
-constexpr int LabelWidth = 368;
-
 const char* const FederalCaption = "Current Federal Income Tax.............................";
 const char* const StateCaption = "Current State and City Income Tax..................";
 const char* const SocialSecurityCaption =
@@ -28,20 +24,22 @@ const char* const SocialSecurityCaption =
 const char* const MedicareCaption = "Annual Medicare Tax........................................";
 
 ui::Label& AddRowLabel(Tf7tax& page, const char* name, const char* caption, int left, int top,
-                       int width = LabelWidth) {
+                       int width = grid::LabelWidth) {
     return AddLabel(page, name, caption, left, top, width);
 }
 
 // A row the user types into, at its tab position.
 ui::Edit& AddTaxEntry(Tf7tax& page, const char* name, int top, int tabOrder) {
-    ui::Edit& edit = AddEntry(page, name, EditLeft, top, EditWidth, EditHeight, tabOrder);
+    ui::Edit& edit =
+        AddEntry(page, name, grid::AmountLeft, top, grid::AmountWidth, grid::RowHeight, tabOrder);
     edit.SetText("0");
     return edit;
 }
 
 // A row the program works out.
 ui::Edit& AddTaxDisplay(Tf7tax& page, const char* name, int top) {
-    ui::Edit& edit = AddDisplayEdit(page, name, EditLeft, top, EditWidth, EditHeight);
+    ui::Edit& edit =
+        AddDisplayEdit(page, name, grid::AmountLeft, top, grid::AmountWidth, grid::RowHeight);
     edit.SetText("0");
     return edit;
 }
@@ -102,23 +100,23 @@ Tf7tax::Tf7tax(const ui::FormInit& init, Planner& planner)
           AddFilingButton(GroupBox1, "RadioButton3", "Two Single Persons", 232, 18, 217, 2)),
       RadioButton4(
           AddFilingButton(GroupBox1, "RadioButton4", "Married Filing Separately", 232, 39, 217, 3)),
-      Label10(AddHeading(*this, "Label10", "John Smith", 17, 72, LabelWidth)),
-      Label1(AddRowLabel(*this, "Label1", FederalCaption, 17, 94)),
+      Label10(AddHeading(*this, "Label10", "John Smith", grid::LabelLeft, 72, grid::LabelWidth)),
+      Label1(AddRowLabel(*this, "Label1", FederalCaption, grid::LabelLeft, 94)),
       Edit1(AddTaxEntry(*this, "Edit1", 92, 0)),
-      Label2(AddRowLabel(*this, "Label2", StateCaption, 17, 118)),
+      Label2(AddRowLabel(*this, "Label2", StateCaption, grid::LabelLeft, 118)),
       Edit2(AddTaxEntry(*this, "Edit2", 116, 1)),
-      Label3(AddRowLabel(*this, "Label3", SocialSecurityCaption, 17, 142)),
+      Label3(AddRowLabel(*this, "Label3", SocialSecurityCaption, grid::LabelLeft, 142)),
       Edit3(AddTaxDisplay(*this, "Edit3", 140)),
-      Label4(AddRowLabel(*this, "Label4", MedicareCaption, 17, 167)),
+      Label4(AddRowLabel(*this, "Label4", MedicareCaption, grid::LabelLeft, 167)),
       Edit4(AddTaxDisplay(*this, "Edit4", 164)),
-      Label9(AddHeading(*this, "Label9", "Mary Smith", 17, 190, LabelWidth)),
-      Label5(AddRowLabel(*this, "Label5", FederalCaption, 17, 212)),
+      Label9(AddHeading(*this, "Label9", "Mary Smith", grid::LabelLeft, 190, grid::LabelWidth)),
+      Label5(AddRowLabel(*this, "Label5", FederalCaption, grid::LabelLeft, 212)),
       Edit5(AddTaxEntry(*this, "Edit5", 209, 2)),
-      Label6(AddRowLabel(*this, "Label6", StateCaption, 17, 235)),
+      Label6(AddRowLabel(*this, "Label6", StateCaption, grid::LabelLeft, 235)),
       Edit6(AddTaxEntry(*this, "Edit6", 232, 3)),
       Label7(AddRowLabel(*this, "Label7", SocialSecurityCaption, 16, 258)),
       Edit7(AddTaxDisplay(*this, "Edit7", 256)),
-      Label8(AddRowLabel(*this, "Label8", MedicareCaption, 17, 282)),
+      Label8(AddRowLabel(*this, "Label8", MedicareCaption, grid::LabelLeft, 282)),
       Edit8(AddTaxDisplay(*this, "Edit8", 280)),
       Label11(
           AddRowLabel(*this, "Label11", "Total Annual  FICA && Income Taxes.......", 62, 318, 323)),
