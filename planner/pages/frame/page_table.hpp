@@ -22,11 +22,11 @@ struct PageInfo {
     ui::Color Color;
     int Left;
     int Top;
-    FillTime Fill;
-    // The Window menu's HTML help and home page items differ in name and caption on some pages.
-    std::string_view HelpHtmName;
-    std::string_view HelpHtmCaption;
-    std::string_view HomePageName;
+    FillTime Fill = FillTime::Activation;
+    // The Window menu's HTML help and home page items, as most pages name them.
+    std::string_view HelpHtmName = "HelpHTM1";
+    std::string_view HelpHtmCaption = "Help HT&M";
+    std::string_view HomePageName = "ZandleGraphicsHomePage1";
 };
 
 // Pages 1 to 17 in number order, then the help page and the About page: the order of creation.
