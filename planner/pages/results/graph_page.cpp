@@ -67,12 +67,6 @@ ui::MenuItem& Tf1graph::AddMenus() {
 
 void Tf1graph::FormCreate() { Owner().StartUp(); }
 
-void Tf1graph::RefreshGraphPage() {
-    ApplyCaption();
-    RecalculateUnlessFromOtherView();
-    DrawGraph();
-}
-
 views::GraphInputs Tf1graph::Inputs() const {
     const Planner& owner = Owner();
     views::GraphInputs in{.Plan = owner.Plan,

@@ -22,9 +22,8 @@ class Tf1graph : public ResultPage {
     bool SaveFirst();
     // The save dialog of both result pages: true when a plan file was written.
     bool SaveCurrent();
-    void Refresh() override { RefreshGraphPage(); }
     // Caption, forecast (unless it comes from the plan table page) and drawing.
-    void RefreshGraphPage();
+    void RefreshGraphPage() { Refresh(); }
     // The graph of the forecast as it stands, shown in Image1.
     void DrawGraph();
     // New and Open show every series.

@@ -147,12 +147,6 @@ void Tf2plan::FillPlanGrid() {
     }
 }
 
-void Tf2plan::RefreshPlanPage() {
-    ApplyCaption();
-    RecalculateUnlessFromOtherView();
-    ShowRefreshed();
-}
-
 void Tf2plan::ShowRefreshed() {
     RefreshDollarCaptions();
     FillPlanGrid();

@@ -11,10 +11,9 @@ class Tf2plan : public ResultPage {
   public:
     Tf2plan(const ui::FormInit& init, Planner& planner);
 
-    void Refresh() override { RefreshPlanPage(); }
     // Caption, forecast (unless it comes from the graph page), the money cells, and the row
     // count and age column of person 1's years until 90.
-    void RefreshPlanPage();
+    void RefreshPlanPage() { Refresh(); }
     // The fifteen money cells of every forecast year, in the dollars the forecast holds.
     void FillPlanGrid();
 

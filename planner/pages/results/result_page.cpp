@@ -75,13 +75,19 @@ void ResultPage::Exit1Click() {
     Owner().ExitProgram(Top(), Left());
 }
 
+void ResultPage::Refresh() { ShowPlan(!FromOtherView()); }
+
 void ResultPage::ShowNewPlan() {
     Owner().f1graph().CheckAllSeries();
+    // Recomputed once, whichever page the user came from.
+    ShowPlan(true);
+}
+
+void ResultPage::ShowPlan(bool recalculate) {
     ApplyCaption();
-    // Recomputed once, whichever page the user came from. A forecast that faults ends neither
-    // the command nor the view: after the fault's box the page shows the new plan as far as its
-    // forecast goes.
-    App().RunGuarded([this] { RecalculateInShownMode(); });
+    // A forecast that faults ends neither the command nor the view: after the fault's box the
+    // page shows the plan as far as its forecast goes, and a Save still reaches the settings.
+    if (recalculate) App().RunGuarded([this] { RecalculateInShownMode(); });
     ShowRefreshed();
 }
 
@@ -111,10 +117,6 @@ ui::MenuItem& ResultPage::AddDollarsItem(std::string name) {
     dollars.SetChecked(true);
     dollars.OnClick = [this] { DollarsClick(); };
     return dollars;
-}
-
-void ResultPage::RecalculateUnlessFromOtherView() {
-    if (!FromOtherView()) RecalculateInShownMode();
 }
 
 void ResultPage::RefreshDollarCaptions() {

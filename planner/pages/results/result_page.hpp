@@ -16,8 +16,9 @@ class ResultPage : public Page {
     using Page::Page;
 
     // Caption, forecast (unless the page comes from the other view, which left it computed and
-    // in the mode shown) and the page's view of it.
-    virtual void Refresh() = 0;
+    // in the mode shown) and the page's view of it. A forecast that faults shows its box and
+    // then the plan as far as its forecast goes, so the command that refreshed goes on.
+    void Refresh();
     // Whether both views show inflation-adjusted dollars: the check mark of their Dollars items.
     bool InflationAdjusted() const;
 
@@ -40,8 +41,6 @@ class ResultPage : public Page {
     // What the refresh shows once the forecast is computed: the graph, or the table with its
     // Dollars caption, money cells, row count and ages.
     virtual void ShowRefreshed() = 0;
-    // A fresh forecast in the mode shown, unless the page comes from the other view.
-    void RecalculateUnlessFromOtherView();
     // In current-year mode both Dollars items name the calendar year in force, which the
     // assumptions page may have changed.
     void RefreshDollarCaptions();
@@ -51,6 +50,8 @@ class ResultPage : public Page {
 
   private:
     bool FromOtherView() const;
+    // Every road that shows the plan on a result page: activation, New, Open and Save.
+    void ShowPlan(bool recalculate);
     void RecalculateInShownMode();
     // The view of a plan that New or Open just made: recomputed once, every series switched on.
     void ShowNewPlan();

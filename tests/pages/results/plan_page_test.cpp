@@ -15,6 +15,7 @@
 #include "planner/pages/pages.hpp"
 #include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
+#include "platform/gfx/recording_bitmap.hpp"
 #include "platform/os/registry.hpp"
 #include "tests/support/forecast_effect.hpp"
 #include "tests/support/headless_planner.hpp"
@@ -513,3 +514,104 @@ TEST_F(PlanPageTest, PrintsTheThreeSectionsOnlyAfterTheDialogsOk) {
 }
 
 }  // namespace
+
+// Every road to a result page after a change that makes the forecast fault: after the fault's
+// box the page shows the plan as it now stands, as far as its forecast goes, and a Save is
+// remembered.
+TEST(FaultingPlanTest, EveryRoadShowsThePlanAsItNowStands) {
+    const auto type = [](Page& page, const char* edit, const char* text) {
+        page.Find<ui::Edit>(edit)->UserType(text);
+    };
+    // Person 1 five years younger, and a salary growing 400 % a year, which faults in a later year.
+    const auto fromAssumptions = [&](Planner& planner) {
+        planner.f1graph().LeaveTo(PersonPageNumber);
+        type(planner.f3person(), "Edit2", "33");
+        planner.f3person().ValidatedLeaveTo(AssumptionsPageNumber);
+        type(planner.f8assum(), "Edit7", "400");
+        return static_cast<Page*>(&planner.f8assum());
+    };
+    // The same, then the home expenses raised on their page and back to the summary.
+    const auto fromHomeExpenses = [&](Planner& planner) {
+        fromAssumptions(planner)->ValidatedLeaveTo(ExpensePageNumber);
+        planner.f4expense().LeaveTo(HomePageNumber);
+        type(planner.f9home(), "Edit1", "25,000");
+        Item(planner.f9home(), "Return1").UserClick();
+        return static_cast<Page*>(&planner.f4expense());
+    };
+    struct Road {
+        const char* name;
+        std::function<Page*(Planner&)> change;  // returns the page the user leaves by its item
+        const char* item;                       // "Plan1" or "Graph1"
+        bool save;                              // then Save on the result page
+    };
+    const Road roads[] = {
+        {"assumptions, Plan", fromAssumptions, "Plan1", false},
+        {"assumptions, Graph", fromAssumptions, "Graph1", false},
+        {"home expenses, summary, Plan", fromHomeExpenses, "Plan1", false},
+        {"home expenses, summary, Graph", fromHomeExpenses, "Graph1", false},
+        {"assumptions, Plan, Save", fromAssumptions, "Plan1", true},
+        {"assumptions, Graph, Save", fromAssumptions, "Graph1", true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        TestMachine machine;
+        machine.PlaceSamplePlan();
+        HeadlessPlanner program(machine);
+        program.Start();
+        Planner& planner = program.Planner();
+        const bool toPlan = std::string(road.item) == "Plan1";
+        auto& shown =
+            static_cast<ResultPage&>(planner.PageWindow(toPlan ? PlanPageNumber : GraphPageNumber));
+        Tf1graph& graph = planner.f1graph();
+        const auto picture = [&] {
+            std::string calls;
+            auto& bitmap = const_cast<gfx::Bitmap&>(*graph.Image1.Picture());
+            for (const gfx::CanvasCall& call :
+                 dynamic_cast<gfx::RecordingBitmap&>(bitmap).Canvas().Calls())
+                calls += gfx::Describe(call) + "\n";
+            return calls;
+        };
+
+        Page* left = road.change(planner);
+        const std::string fault = "Invalid floating point operation";
+        program.Messages.Expect(ui::MessageKind::Error, fault, ui::MessageButton::OK);
+        Item(*left, road.item).UserClick();
+        std::string name = "Double";
+        if (road.save) {
+            program.Dialogs.ExpectSave(machine.ProgramFolder() + "Faulty.plan");
+            program.Messages.Expect(ui::MessageKind::Error, fault, ui::MessageButton::OK);
+            Item(shown, "Save1").UserClick();
+            name = "Faulty";
+            os::Registry settings;
+            settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
+            settings.OpenKey(SettingsKey, false);
+            EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Faulty.plan");
+        }
+        EXPECT_EQ(program.Messages.Pending(), 0u);
+        ASSERT_TRUE(shown.Visible());
+        EXPECT_EQ(shown.Caption(), (toPlan ? "Plan Page [ " : "Graph Page [ ") + name + " ]");
+
+        // What the page shows is the forecast of the plan as it stands, faulting where it does.
+        const plan::Forecast held = planner.Forecast;
+        EXPECT_THROW(program.Recalculate(), std::exception);
+        EXPECT_TRUE(held == planner.Forecast);
+        const int years = 91 - 33;
+        ASSERT_NE(held[2].NetWorth, 0);
+        ASSERT_TRUE(held[years] == plan::ForecastYear{});
+        if (toPlan) {
+            const ui::StringGrid& grid = planner.f2plan().sgrid;
+            EXPECT_EQ(grid.RowCount(), years + 1);
+            std::vector<std::string> rows, expected;
+            for (int r = 1; r <= years; ++r) {
+                rows.push_back(grid.Cell(0, r) + " " + grid.Cell(1, r));
+                expected.push_back(std::to_string(33 + r - 1) + " " +
+                                   plan::FormatDollars(held[r].NetWorth));
+            }
+            EXPECT_EQ(rows, expected);
+        } else {
+            const std::string drawn = picture();
+            graph.DrawGraph();
+            EXPECT_EQ(drawn, picture());
+        }
+    }
+}
