@@ -96,25 +96,18 @@ class LabelBinding : public TypedBinding<ui::Label, QLabel> {
     }
 };
 
-// Drops the characters CP-1252 lacks from whatever reaches the edit (typing, pasting, dropping),
-// so the widget never shows a character the model would not keep.
-class Cp1252Validator : public QValidator {
+// Keeps whatever reaches the edit (typing, pasting, dropping) to one line of CP-1252 text, as
+// the model does, so the widget never shows what the model would not keep.
+class Cp1252LineValidator : public QValidator {
   public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        QString kept;
-        kept.reserve(input.size());
-        int keptPos = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (rtl::InCp1252(input[i].unicode())) {
-                kept += input[i];
-            } else if (i < pos) {
-                --keptPos;
-            }
-        }
-        input = kept;
-        pos = keptPos;
+        const auto kept = [](const QString& text) {
+            return QString::fromStdString(rtl::KeepCp1252Line(text.toStdString()));
+        };
+        pos = static_cast<int>(kept(input.left(pos)).size());
+        input = kept(input);
         return Acceptable;
     }
 };
@@ -144,8 +137,8 @@ class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
                 return true;
             case ui::Property::Characters:
                 // A CP-1252 character is one QChar, so the widget's limit counts as the model's.
-                view_.setValidator(model_.Characters() == ui::CharacterSet::Cp1252
-                                       ? new Cp1252Validator(&view_)
+                view_.setValidator(model_.Characters() == ui::CharacterSet::Cp1252Line
+                                       ? new Cp1252LineValidator(&view_)
                                        : nullptr);
                 return true;
             default:

@@ -82,6 +82,12 @@ void ForEachCharacter(std::string_view text, Each each) {
     }
 }
 
+// Whether CP-1252 has the character (the five undefined bytes count, as their C1 controls).
+bool InCp1252(char32_t c) { return ToCp1252(c).has_value(); }
+
+// C0, DEL and C1.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -100,13 +106,18 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-bool InCp1252(char32_t c) { return ToCp1252(c).has_value(); }
-
-std::string KeepCp1252(std::string_view text) {
+std::string KeepCp1252Line(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    bool afterCr = false;
     ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view sequence) {
-        if (c && InCp1252(*c)) out += sequence;
+        const bool lf = c == U'\n';
+        if (c == U'\r' || (lf && !afterCr)) {
+            out += ' ';
+        } else if (c && InCp1252(*c) && !IsControl(*c)) {
+            out += sequence;
+        }
+        afterCr = c == U'\r';
     });
     return out;
 }

@@ -13,10 +13,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 // A character CP-1252 lacks, and every malformed UTF-8 sequence, is written as "?".
 std::string Utf8ToCp1252(std::string_view text);
 
-// Whether CP-1252 has the character (the five undefined bytes count, as their C1 controls).
-bool InCp1252(char32_t c);
-
-// The UTF-8 text without the characters CP-1252 lacks and without malformed sequences.
-std::string KeepCp1252(std::string_view text);
+// The UTF-8 text as one line of CP-1252 text: each line break (CR LF, CR or LF) becomes one
+// blank; every other control character, the characters CP-1252 lacks and malformed sequences
+// are left out.
+std::string KeepCp1252Line(std::string_view text);
 
 }  // namespace rtl

@@ -61,8 +61,8 @@ void TextControl::UserType(std::string newText) {
     const std::string typed = newText;
     RunUserAction([&] {
         if (readOnly_ || !Usable()) return;
-        if (characters_ == CharacterSet::Cp1252) {
-            newText = rtl::KeepCp1252(newText);
+        if (characters_ == CharacterSet::Cp1252Line) {
+            newText = rtl::KeepCp1252Line(newText);
             CutToCharacters(newText, maxLength_);
         } else {
             CutToLength(newText, maxLength_);

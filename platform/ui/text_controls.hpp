@@ -11,8 +11,9 @@ namespace ui {
 
 // Which characters the user may enter into a text control, and what its MaxLength counts.
 enum class CharacterSet {
-    Any,     // MaxLength counts the bytes of the UTF-8 text
-    Cp1252,  // only those of CP-1252, one byte each there: MaxLength counts characters
+    Any,         // MaxLength counts the bytes of the UTF-8 text
+    Cp1252Line,  // one line of CP-1252 text (rtl::KeepCp1252Line), one byte a character there:
+                 // MaxLength counts characters
 };
 
 class TextControl : public Control {
@@ -32,9 +33,9 @@ class TextControl : public Control {
     std::function<void()> OnChange;
 
     // The user changed the text to newText (typing, pasting, deleting). Ignored when the control
-    // is read-only or cannot be reached; the characters the set lacks are dropped and the rest
-    // cut to MaxLength. The backend hears the text the model ended with, also when a handler
-    // replaced it.
+    // is read-only or cannot be reached; what the set does not take is dropped or replaced and
+    // the rest cut to MaxLength. The backend hears the text the model ended with, also when a
+    // handler replaced it.
     void UserType(std::string newText);
 
   protected:

@@ -101,7 +101,8 @@ TEST_F(DataPageQtTest, TheTabKeyRunsThroughTheWidgetsInTheModelsTabOrder) {
 }
 
 // What the user types or pastes into a name is what the plan file keeps: characters CP-1252
-// lacks are not entered, and a full edit takes no more.
+// lacks and control characters are not entered, a line break becomes a blank, and a full edit
+// takes no more.
 TEST_F(DataPageQtTest, ANameTakesWhatAPlanLineHoldsTypedOrPastedAndTheFileKeepsIt) {
     app.ShowMainForm();
     planner.f1graph().LeaveTo(pages::PersonPageNumber);
@@ -123,7 +124,7 @@ TEST_F(DataPageQtTest, ANameTakesWhatAPlanLineHoldsTypedOrPastedAndTheFileKeepsI
     expectShown("Lukasz");
     name.end(false);
     QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(" Nowak \u2013 \u0141\U0001F600\u20AC"));
+        QString::fromUtf8("\r\nNowak\t \u2013 \u0141\U0001F600\u20AC"));
     QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
     const QString pasted = QString::fromUtf8("Lukasz Nowak \u2013 \u20AC");
     expectShown(pasted);

@@ -65,5 +65,19 @@ TEST(Cp1252, WhatItLacksBecomesAQuestionMark) {
     EXPECT_EQ(Utf8ToCp1252("\x80|\xE2\x82|\xC0\xAF|\xED\xA0\x80"), "?|??|??|???");
 }
 
+TEST(Cp1252, OneLineTakesABlankForEachLineBreakAndLeavesOutControlsAndWhatItLacks) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"Anna\r\nOle", "Anna Ole"},
+        {"Anna\nOle\r", "Anna Ole "},
+        {"A\r\n\r\nB\n\nC\r\rD", "A  B  C  D"},
+        {"\tA\x01\x1F\x7F\u0081\u009D\u00A0B", "A\u00A0B"},
+        {"Jos\u00E9 \u20AC \u0141\U0001F600\xC0\xAF", "Jos\u00E9 \u20AC "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeepCp1252Line(c.text), c.line) << c.text;
+}
+
 }  // namespace
 }  // namespace rtl

@@ -22,7 +22,7 @@ FieldBinding Percent(ui::Edit& edit, rtl::Rate& value, int decimals) {
 }
 
 FieldBinding Text(ui::Edit& edit, std::string& value) {
-    edit.SetCharacters(ui::CharacterSet::Cp1252);
+    edit.SetCharacters(ui::CharacterSet::Cp1252Line);
     edit.SetMaxLength(static_cast<int>(plan::MaxLineLength));
     return {&edit, Codec::Text, &value};
 }

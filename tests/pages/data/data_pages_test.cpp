@@ -152,8 +152,8 @@ TEST(DataPages, ATextThePlanFileCannotHoldIsNotTakenSoTheNextOpenShowsWhatWasSee
     Planner& planner = run.Planner();
     ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
     // "Ł" and the emoji are not in CP-1252, the dash, the euro sign and "é" are; a plan line
-    // holds 4,096 of them.
-    std::string typed = "\u0141ukasz\U0001F600 Nowak \u2013 \u20AC ";
+    // holds 4,096 of them. A line break is one blank; the tab and the C1 control are left out.
+    std::string typed = "\u0141ukasz\U0001F600\r\nNowak\t \u2013\u0081 \u20AC\n";
     std::string kept = "ukasz Nowak \u2013 \u20AC ";
     for (int n = 0; n < 5000; ++n) typed += "\u00E9";
     for (int n = 16; n < 4096; ++n) kept += "\u00E9";
