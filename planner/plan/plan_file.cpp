@@ -136,9 +136,11 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
 }
 
 // Line 1 may hold a path as the Windows program wrote it, so there "\" ends a folder as well;
-// but the name this program wrote for the very file opened stays whole, backslashes and all.
+// but where it holds what this program writes for the very file opened, the plan takes that
+// file's name whole, backslashes and characters the code page lacks included.
 std::string StoredPlanName(const std::string& line1, const std::string& path) {
-    if (line1 == os::NamePart(path)) return line1;
+    const std::string opened = os::NamePart(path);
+    if (line1 == rtl::Cp1252ToUtf8(LineText{}(opened))) return opened;
     const std::size_t last = line1.find_last_of("/\\");
     return last == std::string::npos ? line1 : line1.substr(last + 1);
 }

@@ -361,6 +361,43 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     EXPECT_EQ(RememberedPlan(), chosen);
 }
 
+// Any name this machine allows can be chosen; line 1 keeps what the code page holds of it, and
+// the file opens again under the name it has, so the caption, the settings and the save
+// question all name the file the user chose.
+TEST_F(GraphPageTest, ANameOutsideTheCodePageOpensAgainUnderThatName) {
+    const std::string name = "Zo\u00EB \u2713 \u65E5\u672C.plan";
+    const std::string chosen = machine.ProgramFolder() + name;
+    program.Dialogs.ExpectSave(chosen);
+    Item(page(), "Save1").UserClick();
+    std::ifstream file(chosen, std::ios::binary);
+    std::string line1;
+    std::getline(file, line1);
+    EXPECT_EQ(line1, "Zo\xEB ? ??.plan\r");
+
+    const std::string question = "Do you first want to save [" + name + "]?";
+    Answer(program, question, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(machine.ProgramFolder() + "Double.plan");
+    Item(page(), "Open1").UserClick();
+    Answer(program, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(chosen);
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(planner().Plan.PlanFileName, name);
+    EXPECT_EQ(page().Caption(), "Graph Page [ Zo\u00EB \u2713 \u65E5\u672C ]");
+    EXPECT_EQ(RememberedPlan(), chosen);
+
+    // Yes writes that file again, and no other.
+    planner().Plan.Name1 = "Changed";
+    Answer(program, question, ui::MessageButton::Yes);
+    program.Dialogs.ExpectOpen(std::nullopt);
+    Item(page(), "Open1").UserClick();
+    EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(machine.ProgramFolder()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Double.plan", name}));
+}
+
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
     program.Dialogs.ExpectPrint(false);
     Item(page(), "PrintGraph1").UserClick();
