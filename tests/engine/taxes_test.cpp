@@ -114,6 +114,34 @@ TaxYear Retired() {
     return t;
 }
 
+// Equal salaries and nothing else, without inflation (Fy = 1): both AGIs are 60000. The
+// itemized deduction 100000 x 6 % + 4000 = 10000 is above the standard 5900 and goes to person 1
+// on the tie: T1 = 60000 - 10000 - 3100 = 46900, T2 = 60000 - 5900 - 3100 = 51000, and with
+// Fed = 0.01380668 x T^1.23525, Fed1 = 8131.216 and Fed2 = 9018.106. With the payroll taxes
+// 2 x (3720 + 870) and the state ratios 1.5 and 1, the total is R(9180 + 1.5 x 8131.216 +
+// 9018.106) = R(30394.930) = 30395; the deduction given to person 2 would make it 30838.
+TaxYear EqualIncomes() {
+    TaxYear t{CalendarYear2007(), {}};
+    Plan& p = t.plan;
+    p.InflationRate = 0;
+    p.SalaryGrowth1 = 0;
+    p.SalaryGrowth2 = 0;
+    p.Age1 = 50;
+    p.EmploymentAge1 = 50;
+    p.RetirementAge1 = 65;
+    p.Salary1 = 60000;
+    p.Age2 = 48;
+    p.EmploymentAge2 = 48;
+    p.RetirementAge2 = 65;
+    p.Salary2 = 60000;
+    p.FederalTax1 = 4000;
+    p.StateTax1 = 2000;
+    p.FederalTax2 = 4000;
+    t.forecast[3].Mortgage = 100000;
+    t.forecast[3].PropertyTax = 4000;
+    return t;
+}
+
 TEST(ForecastIncomeTaxes, ByFilingStatus) {
     struct Case {
         const char* household;
@@ -121,13 +149,20 @@ TEST(ForecastIncomeTaxes, ByFilingStatus) {
         int filingStatus;
         rtl::Int64 expected;
     };
-    // Worked through the steps with an independent 80-bit model of the arithmetic.
+    // Worked through the steps with an independent 80-bit model of the arithmetic; the equal
+    // incomes by hand, as shown above.
     const Case cases[] = {
-        {"working", Working, 1, 15891}, {"working", Working, 2, 24395},
-        {"working", Working, 3, 22560}, {"working", Working, 4, 22560},
-        {"working", Working, 0, 22560}, {"working", Working, 7, 22560},
-        {"retired", Retired, 1, 3721},  {"retired", Retired, 2, 3697},
+        {"working", Working, 1, 15891},
+        {"working", Working, 2, 24395},
+        {"working", Working, 3, 22560},
+        {"working", Working, 4, 22560},
+        {"working", Working, 0, 22560},
+        {"working", Working, 7, 22560},
+        {"retired", Retired, 1, 3721},
+        {"retired", Retired, 2, 3697},
         {"retired", Retired, 3, 3721},
+        {"equal incomes", EqualIncomes, 3, 30395},
+        {"equal incomes", EqualIncomes, 4, 30395},
     };
     for (const Case& c : cases) {
         TaxYear t = c.make();

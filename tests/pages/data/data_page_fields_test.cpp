@@ -1,0 +1,467 @@
+// Every field of the seven data pages, from the pages' layouts: the plan value each edit fills,
+// typed as a user types it, read when the page is left, kept through a save and an open and
+// shown again; what each shown-only field shows; and the order the Tab key takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "planner/pages/pages.hpp"
+#include "planner/plan/number_text.hpp"
+#include "planner/plan/plan_file.hpp"
+#include "tests/support/headless_planner.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace {
+
+using namespace pages;
+using plan::Plan;
+using test_support::HeadlessPlanner;
+
+using PlanValue = std::variant<std::monostate, rtl::Money Plan::*, rtl::Integer Plan::*,
+                               rtl::Rate Plan::*, std::string Plan::*, bool Plan::*>;
+using Value = std::variant<std::monostate, rtl::Money, rtl::Integer, rtl::Rate, std::string, bool>;
+
+enum class Kind {
+    Typed,   // an edit the user types into
+    Shown,   // an edit or label the page writes and the user cannot type into
+    Chosen,  // a radio button or check box the user checks
+    Stop,    // a tab stop that fills no plan value
+};
+
+constexpr int NoTab = -1;
+
+struct Row {
+    const char* control;
+    Kind kind;
+    PlanValue value;
+    std::string typed;  // what the user types, which is also what the page's fill shows
+    Value stored;       // what the plan holds once the page is left
+    Value before;       // a chosen control's value when the page opens: the choice changes it
+    int tab = NoTab;    // the tab order of a stop on the form
+};
+
+template <class T>
+Row Entry(const char* edit, T Plan::*value, std::string typed, std::type_identity_t<T> stored,
+          int tab) {
+    return {edit, Kind::Typed, value, std::move(typed), stored, {}, tab};
+}
+Row Entry(const char* edit, std::string Plan::*value, const std::string& typed, int tab) {
+    return {edit, Kind::Typed, value, typed, typed, {}, tab};
+}
+template <class T>
+Row Shown(const char* control, T Plan::*value) {
+    return {control, Kind::Shown, value, {}, {}, {}, NoTab};
+}
+template <class T>
+Row Choice(const char* control, T Plan::*value, std::type_identity_t<T> before,
+           std::type_identity_t<T> chosen) {
+    return {control, Kind::Chosen, value, {}, chosen, before, NoTab};
+}
+Row Stop(const char* control, int tab) { return {control, Kind::Stop, {}, {}, {}, {}, tab}; }
+
+struct PageTable {
+    const char* name;
+    int page;
+    const char* exit;  // the validated menu item the user leaves by
+    std::vector<Row> rows;
+    // An information box with Yes and No that the exit asks, answered No.
+    const char* question = nullptr;
+};
+
+// A failing row names its table.
+void PrintTo(const PageTable& table, std::ostream* out) { *out << table.name; }
+
+const std::vector<PageTable> Tables = {
+    {"PersonalData",
+     PersonPageNumber,
+     "Graph1",
+     {
+         Choice("CheckBox2", &Plan::SecondPerson, false, true),
+         Entry("Edit1", &Plan::Name1, "Ada Quill", 0),
+         // Ages the read keeps as typed: within 15 to 90, no start age below the current one.
+         Entry("Edit2", &Plan::Age1, "47", 47, 1),
+         Entry("Edit10", &Plan::EmploymentAge1, "48", 48, 2),
+         Entry("Edit3", &Plan::RetirementAge1, "63", 63, 3),
+         Entry("Edit12", &Plan::PensionAge1, "66", 66, 4),
+         Entry("Edit4", &Plan::SocialSecurityAge1, "67", 67, 5),
+         Entry("Edit5", &Plan::Name2, "Ben Quill", 6),
+         Entry("Edit6", &Plan::Age2, "44", 44, 7),
+         Entry("Edit11", &Plan::EmploymentAge2, "45", 45, 8),
+         Entry("Edit7", &Plan::RetirementAge2, "61", 61, 9),
+         Entry("Edit9", &Plan::PensionAge2, "62", 62, 10),
+         Entry("Edit8", &Plan::SocialSecurityAge2, "68", 68, 11),
+     }},
+    {"Income",
+     IncomePageNumber,
+     "Graph1",
+     {
+         Shown("Label10", &Plan::Name1),
+         Entry("Edit2", &Plan::Salary1, "$61,500", 61500, 0),
+         Entry("Edit3", &Plan::TaxDeferredContribution1, "$4,100", 4100, 1),
+         Entry("Edit4", &Plan::Pension1, "$12,300", 12300, 2),
+         Entry("Edit5", &Plan::SocialSecurity1, "$18,700", 18700, 3),
+         Shown("Label9", &Plan::Name2),
+         Entry("Edit7", &Plan::Salary2, "$52,400", 52400, 4),
+         Entry("Edit8", &Plan::TaxDeferredContribution2, "$3,900", 3900, 5),
+         Entry("Edit9", &Plan::Pension2, "$9,800", 9800, 6),
+         Entry("Edit10", &Plan::SocialSecurity2, "$16,200", 16200, 7),
+     }},
+    {"Assets",
+     AssetsPageNumber,
+     "Graph1",
+     {
+         Entry("Edit1", &Plan::TaxableBalance, "$83,250", 83250, 0),
+         Entry("Edit2", &Plan::TaxDeferredBalance, "$142,600", 142600, 1),
+         Entry("Edit4", &Plan::CurrentDebt, "$7,400", 7400, 2),
+         Entry("Edit6", &Plan::DebtYears, "4", 4, 3),
+         Stop("Button1", 4),
+         Shown("Edit7", &Plan::HomeAssets),
+         Shown("Edit8", &Plan::CurrentNetWorth),
+     }},
+    // The home status page: one table per status, as each shows its own rows.
+    {"HomeStatusRent",
+     HomeStatusPageNumber,
+     "Return1",
+     {
+         Choice("RadioButton1", &Plan::HomeStatus, 2, 1),
+         Entry("Edit9", &Plan::AnnualRent, "$14,400", 14400, 8),
+         Stop("Panel1", 10),
+     }},
+    {"HomeStatusOwn",
+     HomeStatusPageNumber,
+     "Return1",
+     {
+         Choice("RadioButton2", &Plan::HomeStatus, 1, 2),
+         Entry("Edit3", &Plan::HomeValue, "$355,000", 355000, 2),
+         Entry("Edit4", &Plan::HomeTax, "$4,650", 4650, 3),
+         Entry("Edit5", &Plan::MortgageBalance, "$171,000", 171000, 4),
+         Entry("Edit6", &Plan::MortgageYears, "23", 23, 5),
+         Stop("Panel1", 10),
+     }},
+    {"HomeStatusRentThenBuy",
+     HomeStatusPageNumber,
+     "Return1",
+     {
+         Choice("RadioButton3", &Plan::HomeStatus, 2, 3),
+         Entry("Edit3", &Plan::YearsToMove, "7", 7, 2),
+         Entry("Edit4", &Plan::NewHomePrice, "$265,000", 265000, 3),
+         Entry("Edit5", &Plan::NewMortgage, "$190,000", 190000, 4),
+         Entry("Edit6", &Plan::NewHomeTax, "$3,350", 3350, 5),
+         Entry("Edit9", &Plan::AnnualRent, "$13,800", 13800, 8),
+         Stop("Panel1", 10),
+     }},
+    {"HomeStatusOwnThenBuy",
+     HomeStatusPageNumber,
+     "Return1",
+     {
+         Choice("RadioButton4", &Plan::HomeStatus, 2, 4),
+         Entry("Edit1", &Plan::HomeValue, "$412,000", 412000, 0),
+         Entry("Edit2", &Plan::HomeTax, "$5,300", 5300, 1),
+         Entry("Edit3", &Plan::MortgageBalance, "$188,000", 188000, 2),
+         Entry("Edit4", &Plan::MortgageYears, "17", 17, 3),
+         Entry("Edit5", &Plan::YearsToMove, "6", 6, 4),
+         Entry("Edit6", &Plan::NewHomePrice, "$275,000", 275000, 5),
+         Entry("Edit7", &Plan::NewMortgage, "$120,000", 120000, 6),
+         Entry("Edit8", &Plan::NewHomeTax, "$3,900", 3900, 7),
+         Stop("Panel1", 10),
+     }},
+    {"HomeStatusOwnThenRent",
+     HomeStatusPageNumber,
+     "Return1",
+     {
+         Choice("RadioButton5", &Plan::HomeStatus, 2, 5),
+         Entry("Edit1", &Plan::HomeValue, "$398,000", 398000, 0),
+         Entry("Edit2", &Plan::HomeTax, "$5,100", 5100, 1),
+         Entry("Edit3", &Plan::MortgageBalance, "$96,000", 96000, 2),
+         Entry("Edit4", &Plan::MortgageYears, "12", 12, 3),
+         Entry("Edit6", &Plan::YearsToMove, "9", 9, 5),
+         Entry("Edit8", &Plan::AnnualRent, "$15,600", 15600, 7),
+         Stop("Panel1", 10),
+     }},
+    {"Taxes",
+     TaxPageNumber,
+     "Graph1",
+     {
+         Choice("RadioButton3", &Plan::FilingStatus, 2, 3),
+         Shown("Label10", &Plan::Name1),
+         Entry("Edit1", &Plan::FederalTax1, "$7,150", 7150, 0),
+         Entry("Edit2", &Plan::StateTax1, "$2,350", 2350, 1),
+         Shown("Edit3", &Plan::SocialSecurityTax1),
+         Shown("Edit4", &Plan::MedicareTax1),
+         Shown("Label9", &Plan::Name2),
+         Entry("Edit5", &Plan::FederalTax2, "$5,950", 5950, 2),
+         Entry("Edit6", &Plan::StateTax2, "$1,750", 1750, 3),
+         Shown("Edit7", &Plan::SocialSecurityTax2),
+         Shown("Edit8", &Plan::MedicareTax2),
+         Shown("Edit9", &Plan::TotalTaxes),
+         Stop("GroupBox1", 4),
+     }},
+    {"Assumptions",
+     AssumptionsPageNumber,
+     "Graph1",
+     {
+         Entry("Edit1", &Plan::CalendarYear, "2031", 2031, 0),
+         // Rates a binary fraction holds exactly, written as the fill writes them.
+         Entry("Edit2", &Plan::InflationRate, "2.75", 2.75L, 1),
+         Entry("Edit3", &Plan::MortgageRate, "6.25", 6.25L, 2),
+         Entry("Edit4", &Plan::RealEstateGrowth, "1.75", 1.75L, 3),
+         Entry("Edit5", &Plan::TaxableReturn, "2.25", 2.25L, 4),
+         Entry("Edit6", &Plan::TaxDeferredReturn, "3.50", 3.5L, 5),
+         Entry("Edit7", &Plan::SalaryGrowth1, "1.25", 1.25L, 6),
+         Entry("Edit8", &Plan::SalaryGrowth2, "0.75", 0.75L, 7),
+         Entry("Edit9", &Plan::PensionCola1, "0.50", 0.5L, 8),
+         Entry("Edit10", &Plan::PensionCola2, "0.25", 0.25L, 9),
+         Entry("Edit11", &Plan::RetirementReduction, "12.5", 12.5L, 11),
+     },
+     "You have changed the current year. This\r\nmay have affected the current ages on\r\nthe "
+     "personal page. Would you like revise\r\nthem now?"},
+    // Nothing is typed here: each amount is shown, and the read takes the first eight back.
+    {"ExpenseSummary",
+     ExpensePageNumber,
+     "Graph1",
+     {
+         Stop("Button1", 0),
+         Shown("Edit1", &Plan::HomeExpenses),
+         Stop("Button3", 1),
+         Shown("Edit3", &Plan::MedicalExpenses),
+         Stop("Button4", 2),
+         Shown("Edit4", &Plan::CommunicationExpenses),
+         Stop("Button5", 3),
+         Shown("Edit5", &Plan::EntertainmentExpenses),
+         Stop("Button6", 4),
+         Shown("Edit6", &Plan::FoodExpenses),
+         Stop("Button8", 5),
+         Shown("Edit8", &Plan::OtherExpenses),
+         Stop("Button2", 6),
+         Shown("Edit2", &Plan::AutoExpenses),
+         Stop("Button7", 7),
+         Shown("Edit7", &Plan::EducationExpenses),
+         Shown("Edit9", &Plan::DebtPayment),
+         Shown("Edit11", &Plan::TotalTaxes),
+         Shown("Edit10", &Plan::TotalExpenses),
+     }},
+};
+
+Value ValueIn(const Plan& p, const PlanValue& value) {
+    return std::visit(
+        [&](auto member) -> Value {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                return {};
+            } else {
+                return p.*member;
+            }
+        },
+        value);
+}
+
+void Store(Plan& p, const PlanValue& value, const Value& stored) {
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                using T = std::remove_reference_t<decltype(p.*member)>;
+                p.*member = std::get<T>(stored);
+            }
+        },
+        value);
+}
+
+// A shown amount as the pages write it.
+std::string TextOf(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return plan::FormatDollars(std::get<rtl::Money>(value));
+}
+
+// A household whose every value differs from what the tables type, with every age set so that
+// no income defaults one, and with a distinct amount on every line of the expense summary.
+void TwoPersonPlan(Plan& p) {
+    p.SecondPerson = true;
+    p.Name1 = "Ann Rowe";
+    p.Name2 = "Bob Rowe";
+    p.Age1 = 40;
+    p.EmploymentAge1 = 40;
+    p.RetirementAge1 = 65;
+    p.PensionAge1 = 65;
+    p.SocialSecurityAge1 = 70;
+    p.Age2 = 38;
+    p.EmploymentAge2 = 38;
+    p.RetirementAge2 = 64;
+    p.PensionAge2 = 66;
+    p.SocialSecurityAge2 = 69;
+    p.Salary1 = 60000;
+    p.Salary2 = 50000;
+    p.FilingStatus = 2;
+    p.FederalTax1 = 4000;
+    p.StateTax1 = 1000;
+    p.FederalTax2 = 3000;
+    p.StateTax2 = 500;
+    p.CalendarYear = 2024;
+    p.TaxableBalance = 80000;
+    p.TaxDeferredBalance = 120000;
+    p.CurrentDebt = 5000;
+    p.DebtYears = 3;
+    p.HomeStatus = 2;
+    p.HomeValue = 300000;
+    p.HomeTax = 4000;
+    p.MortgageBalance = 150000;
+    p.MortgageYears = 20;
+    p.YearsToMove = 1;
+    p.HomeInsurance = 1200;
+    p.HomeUtilities = 2400;
+    p.HousingPayment = 12000;
+    p.AutoTotal = 2100;
+    p.MedicalTotal = 3300;
+    p.CommunicationTotal = 1400;
+    p.EntertainmentTotal = 2600;
+    p.FoodTotal = 7700;
+    p.OtherTotal = 900;
+    p.StudentStartYear1 = 2024;
+    p.StudentCost1 = 4500;
+}
+
+class DataPageFieldsTest : public testing::TestWithParam<PageTable> {
+  protected:
+    DataPageFieldsTest() : planner(run.Planner()), p(planner.Plan) { TwoPersonPlan(p); }
+
+    DataPage& TablePage() const {
+        return dynamic_cast<DataPage&>(planner.PageWindow(GetParam().page));
+    }
+    template <class T>
+    T& Control(const Row& row) const {
+        T* control = TablePage().Find<T>(row.control);
+        if (control == nullptr) throw std::runtime_error(std::string("no control ") + row.control);
+        return *control;
+    }
+    // As a menu opens it, and the message loop's next turn, where the pages that fill at their
+    // next paint are filled.
+    void Open() {
+        for (pages::Page* window : planner.Windows())
+            if (window->Visible()) window->Hide();
+        planner.f1graph().LeaveTo(GetParam().page);
+        TablePage().Paint();
+        run.App.RunPostedCalls();
+    }
+    // The choices come first: they decide which rows the page shows.
+    void OpenAndChoose() {
+        for (const Row& row : GetParam().rows)
+            if (row.kind == Kind::Chosen) Store(p, row.value, row.before);
+        Open();
+        for (const Row& row : GetParam().rows) {
+            if (row.kind != Kind::Chosen) continue;
+            if (auto* box = TablePage().Find<ui::CheckBox>(row.control)) {
+                if (!box->Checked()) box->UserClick();
+            } else {
+                Control<ui::RadioButton>(row).UserClick();
+            }
+        }
+    }
+    std::string Displayed(const Row& row) const {
+        if (auto* edit = TablePage().Find<ui::Edit>(row.control)) return edit->Text();
+        return Control<ui::Label>(row).Caption();
+    }
+    // Each field shown shows its plan value as the plan holds it now.
+    void ExpectShownValues() const {
+        for (const Row& row : GetParam().rows) {
+            if (row.kind != Kind::Shown) continue;
+            EXPECT_EQ(Displayed(row), TextOf(ValueIn(p, row.value))) << row.control;
+            if (auto* edit = TablePage().Find<ui::Edit>(row.control)) {
+                EXPECT_TRUE(edit->ReadOnly()) << row.control;
+            }
+        }
+    }
+    void ExpectStoredValues(const char* when) const {
+        for (const Row& row : GetParam().rows) {
+            if (row.kind == Kind::Typed || row.kind == Kind::Chosen) {
+                EXPECT_EQ(ValueIn(p, row.value), row.stored) << row.control << " " << when;
+            }
+        }
+    }
+
+    HeadlessPlanner run;
+    Planner& planner;
+    Plan& p;
+};
+
+TEST_P(DataPageFieldsTest, EachFieldFillsItsPlanValueWhichASaveAndAnOpenShowAgain) {
+    const PageTable& table = GetParam();
+    OpenAndChoose();
+    ExpectShownValues();
+    // Every value typed or shown differs from the others, so that two fields bound to each
+    // other's values cannot pass, and no typed value is in the plan before it is typed.
+    std::set<std::string> texts;
+    for (const Row& row : table.rows) {
+        if (row.kind == Kind::Shown) {
+            EXPECT_TRUE(texts.insert(Displayed(row)).second) << row.control << " repeats a value";
+        }
+        if (row.kind != Kind::Typed) continue;
+        EXPECT_TRUE(texts.insert(row.typed).second) << row.control << " repeats a value";
+        EXPECT_NE(ValueIn(p, row.value), row.stored) << row.control << " holds it already";
+        ui::Edit& edit = Control<ui::Edit>(row);
+        EXPECT_TRUE(edit.Usable() && !edit.ReadOnly()) << row.control << " cannot be typed into";
+        edit.UserType(row.typed);
+    }
+
+    if (table.question) {
+        run.ExpectPageBox(TablePage(), ui::MessageKind::Information, table.question,
+                          ui::MessageButton::No);
+    }
+    TablePage().Find<ui::MenuItem>(table.exit)->UserClick();
+    run.App.RunPostedCalls();
+    ASSERT_FALSE(TablePage().Visible()) << "the page was refused";
+    EXPECT_EQ(run.Messages.Pending(), 0u);
+    ExpectStoredValues("when the page is left");
+    ExpectShownValues();
+
+    testing_support::TempFolder folder;
+    plan::SavePlan(p, folder.Path("Fields.plan"));
+    ASSERT_TRUE(run.LoadPlan(folder.Path("Fields.plan")));
+    ExpectStoredValues("after the open");
+    Open();
+    for (const Row& row : table.rows) {
+        if (row.kind == Kind::Typed) {
+            EXPECT_EQ(Control<ui::Edit>(row).Text(), row.typed) << row.control;
+        } else if (row.kind == Kind::Chosen) {
+            auto* box = TablePage().Find<ui::CheckBox>(row.control);
+            EXPECT_TRUE(box ? box->Checked() : Control<ui::RadioButton>(row).Checked())
+                << row.control;
+        }
+    }
+    ExpectShownValues();
+}
+
+// The Tab key runs through the controls the user can reach, in tab order, a group of radio
+// buttons at its container's place; the Qt tests press the key in a real window.
+TEST_P(DataPageFieldsTest, TheTabStopsRunInTheOrderOfTheLayout) {
+    OpenAndChoose();
+    std::vector<const ui::Control*> stops;
+    for (const auto& control : TablePage().Controls())
+        if (control->TabStop() && control->Usable()) stops.push_back(control.get());
+    std::sort(stops.begin(), stops.end(), [](const ui::Control* a, const ui::Control* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    std::vector<std::string> walked;
+    for (const ui::Control* stop : stops) walked.push_back(stop->Name());
+
+    std::vector<Row> declared;
+    for (const Row& row : GetParam().rows)
+        if (row.tab != NoTab) declared.push_back(row);
+    std::sort(declared.begin(), declared.end(),
+              [](const Row& a, const Row& b) { return a.tab < b.tab; });
+    std::vector<std::string> expected;
+    for (const Row& row : declared) expected.push_back(row.control);
+    EXPECT_EQ(walked, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DataPageFieldsTest, testing::ValuesIn(Tables),
+                         [](const testing::TestParamInfo<PageTable>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
