@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/default_plan.hpp"

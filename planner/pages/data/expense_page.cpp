@@ -4,7 +4,7 @@
 #include <string>
 
 #include "planner/engine/refresh.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"

@@ -1,8 +1,8 @@
 // The personal data page: its controls, the second person's switch, fill and read.
 #include "planner/pages/data/person_page.hpp"
 
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/choices.hpp"
