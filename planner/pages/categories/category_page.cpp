@@ -30,9 +30,9 @@ ui::Edit& AddTotal(Page& page, const TotalRow& row) {
 
 }  // namespace
 
-CategoryPage::CategoryPage(const ui::FormInit& init, Planner& planner,
+CategoryPage::CategoryPage(const ui::FormInit& init, Planner& planner, const PageInfo& info,
                            const CategoryDeclaration& declaration)
-    : DataPage(init, planner, InfoOfPage(declaration.Number)), declaration_(declaration) {
+    : DataPage(init, planner, info), declaration_(declaration) {
     if (declaration.Total) {
         total_ = ShownOnly(
             Dollars(AddTotal(*this, *declaration.Total), planner.Plan.*declaration.Total->Value));

@@ -17,7 +17,6 @@ using P = plan::Plan;
 
 // No total and no Update: the summary's education line takes the students starting this year.
 const CategoryDeclaration Education{
-    .Number = EducationPageNumber,
     .ReturnItem = "Summary1",
 };
 
@@ -111,7 +110,7 @@ void RaiseTo(rtl::Integer& value, rtl::Integer least) {
 }  // namespace
 
 Tf15edu::Tf15edu(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Education),
+    : CategoryPage(init, planner, PageTable[WindowIndex], Education),
       Memo1(AddInstructionMemo(*this, 17, 336, 465, 169, 15)) {
     plan::Plan& p = planner.Plan;
     std::vector<FieldBinding> rows;

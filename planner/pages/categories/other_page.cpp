@@ -21,7 +21,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Other{
-    .Number = OtherPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumOtherExpenses,
     .Total = TotalRow{"Label11", "Total Special and Other Expenses", 100, "Edit11", 300,
@@ -114,7 +113,7 @@ std::array<rtl::Int64*, 5> EventYears(plan::Plan& p) {
 }  // namespace
 
 Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Other) {
+    : CategoryPage(init, planner, PageTable[WindowIndex], Other) {
     plan::Plan& p = planner.Plan;
     AddLabel(*this, "Label2",
              "Special Events                                 Year               Cost",

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf16other : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(OtherPageNumber);
+
     Tf16other(const ui::FormInit& init, Planner& planner);
 
   protected:

@@ -103,7 +103,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf6assets::Tf6assets(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(AssetsPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edit1(AddAmount(*this, "Edit1", 26, AmountWidth, 23, 0)),
       Edit2(AddAmount(*this, "Edit2", 56, AmountWidth, 21, 1)),
       Edit4(AddAmount(*this, "Edit4", 97, AmountWidth, 21, 2)),

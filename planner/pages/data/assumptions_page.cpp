@@ -129,7 +129,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf8assum::Tf8assum(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(AssumptionsPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edits(AddRows(*this)),
       Memo1(AddInstructionMemo(*this, 13, 280, 472, 225, 10)) {
     Memo1.SetMaxLength(1000);

@@ -86,7 +86,7 @@ bool Accepted(plan::Plan& p) {
 }  // namespace
 
 Tf17assets::Tf17assets(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(HomeStatusPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Panel1(AddStatusPanel(*this)),
       RadioButton1(AddStatusButton(Panel1, "RadioButton1", "Rent", 6, 9, 65, 0)),
       RadioButton2(AddStatusButton(Panel1, "RadioButton2", "Own", 6, 31, 65, 1)),

@@ -15,6 +15,8 @@ namespace pages {
 
 class Tf17assets : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(HomeStatusPageNumber);
+
     Tf17assets(const ui::FormInit& init, Planner& planner);
 
     // Hides every row and empties the row captions.

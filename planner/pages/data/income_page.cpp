@@ -104,7 +104,7 @@ bool DefaultPersonAges(const PersonIncome& person) {
 }  // namespace
 
 Tf5income::Tf5income(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(IncomePageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Label10(AddHeading(*this, "Label10", "", grid::LabelLeft, FirstPersonTop, grid::LabelWidth)),
       Edit2(AddAmount(*this, "Edit2", "Label2",
                       "Total annual salary at start age...................................",

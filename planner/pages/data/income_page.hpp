@@ -11,6 +11,8 @@ namespace pages {
 
 class Tf5income : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(IncomePageNumber);
+
     Tf5income(const ui::FormInit& init, Planner& planner);
 
     void IncomePageOnePerson();

@@ -104,7 +104,7 @@ void RaiseEmploymentAge(rtl::Integer& age, rtl::Integer currentAge) {
 }  // namespace
 
 Tf3person::Tf3person(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(PersonPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edit1((AddHeading(*this, "Label1", "First Person", 17, 0, 104),
              AddName(*this, "Edit1", 17, 0, "First Person Name", "John Smith", "Label2", "Name #1 ",
                      19))),

@@ -14,6 +14,8 @@ namespace pages {
 
 class Tf3person : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(PersonPageNumber);
+
     Tf3person(const ui::FormInit& init, Planner& planner);
 
     // Moves the second person's texts between the edits and SecondPersonSlots.

@@ -91,7 +91,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf7tax::Tf7tax(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(TaxPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       GroupBox1(AddFilingGroup(*this)),
       RadioButton1(AddFilingButton(GroupBox1, "RadioButton1", "One Single Person", 17, 19, 208, 0)),
       RadioButton2(

@@ -14,6 +14,8 @@ namespace pages {
 
 class Tf7tax : public DataPage, public engine::TaxTotalView {
   public:
+    static constexpr int WindowIndex = WindowOfPage(TaxPageNumber);
+
     Tf7tax(const ui::FormInit& init, Planner& planner);
 
     void ShowTaxTotal(rtl::Money amount) override;

@@ -9,6 +9,8 @@ namespace pages {
 
 class Tf2plan : public ResultPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(PlanPageNumber);
+
     Tf2plan(const ui::FormInit& init, Planner& planner);
 
     void Refresh() override { RefreshPlanPage(); }
