@@ -204,13 +204,13 @@ bool Tf3person::ReadPage() {
 
 void Tf3person::CorrectAges() {
     plan::Plan& p = Owner().Plan;
-    if (p.Age1 < 15) p.Age1 = 15;
+    if (p.Age1 < plan::YoungestAge) p.Age1 = plan::YoungestAge;
     if (p.Age1 > plan::LastForecastAge) p.Age1 = plan::LastForecastAge;
     for (rtl::Integer* age : {&p.RetirementAge1, &p.PensionAge1, &p.SocialSecurityAge1})
         RaiseStartAge(*age, p.Age1);
     RaiseEmploymentAge(p.EmploymentAge1, p.Age1);
-    // Also without a second person, whose current age then becomes 15.
-    if (p.Age2 < 15) p.Age2 = 15;
+    // Also without a second person, whose current age then becomes the youngest.
+    if (p.Age2 < plan::YoungestAge) p.Age2 = plan::YoungestAge;
     for (rtl::Integer* age : {&p.RetirementAge2, &p.PensionAge2, &p.SocialSecurityAge2})
         RaiseStartAge(*age, p.Age2);
     RaiseEmploymentAge(p.EmploymentAge2, p.Age2);
