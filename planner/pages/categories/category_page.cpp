@@ -78,13 +78,9 @@ void CategoryPage::BindRows(std::vector<FieldBinding> rows) {
     Bind(std::move(rows));
 }
 
-bool CategoryPage::ReadPage() {
-    const FieldReading reading = ReadRows();
+void CategoryPage::ReadMore() {
     if (declaration_.Sum) declaration_.Sum(Owner().Plan);
-    return CheckPage(reading);
 }
-
-FieldReading CategoryPage::ReadRows() { return ReadFields(Fields()); }
 
 void CategoryPage::Update1Click() {
     ReadPage();

@@ -61,10 +61,8 @@ class CategoryPage : public DataPage {
     // The page's rows in the order of its read; the total is filled after them.
     void BindRows(std::vector<FieldBinding> rows);
 
-    // The rows, then the category's total, then the checks.
-    bool ReadPage() override;
-    // What the read takes from the page; by default every row of the table.
-    virtual FieldReading ReadRows();
+    // The category's total, formed by every read.
+    void ReadMore() override;
 
   private:
     void AddMenus();

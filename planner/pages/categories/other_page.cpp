@@ -162,8 +162,7 @@ void Tf16other::FillPage() {
     CategoryPage::FillPage();
 }
 
-bool Tf16other::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf16other::CheckPage(const FieldReading&) {
     plan::Plan& p = Owner().Plan;
     const std::array<rtl::Int64*, 5> years = EventYears(p);
     if (std::any_of(years.begin(), years.end(),

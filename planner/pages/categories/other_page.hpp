@@ -16,7 +16,7 @@ class Tf16other : public CategoryPage {
     // An event year before the calendar year is raised to it in the plan itself, whether or
     // not the page is read afterwards.
     void FillPage() override;
-    // After the data entry check, one box for every event year before the calendar year.
+    // One box for every event year before the calendar year.
     bool CheckPage(const FieldReading& reading) override;
 };
 

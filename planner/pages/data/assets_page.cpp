@@ -143,8 +143,7 @@ void Tf6assets::FillPage() {
     DataPage::FillPage();
 }
 
-bool Tf6assets::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf6assets::CheckPage(const FieldReading&) {
     plan::Plan& p = Owner().Plan;
     // Lowering the debt lowers its payment only at the summary.
     p.DebtPayment = std::max(p.DebtPayment, engine::CurrentDebtPayment(p));

@@ -160,8 +160,7 @@ void Tf8assum::Default1Click() {
         Edits[n + 1]->SetText(rtl::FormatFixed(plan::DefaultRates[n], Decimals(n)));
 }
 
-bool Tf8assum::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf8assum::CheckPage(const FieldReading&) {
     const rtl::Integer year = Owner().Plan.CalendarYear;
     if (year < 2005) return Refuse("Calendar year can not be less then 2005.");
     if (year != YearBeforeEdit &&

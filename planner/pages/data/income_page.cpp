@@ -164,13 +164,12 @@ void Tf5income::FillMore() {
     Label9.SetCaption(p.Name2);
 }
 
-bool Tf5income::ReadPage() {
+FieldReading Tf5income::ReadRows() {
     const std::span<const FieldBinding> rows(Fields());
-    return CheckPage(ReadFields(Owner().Plan.SecondPerson ? rows : rows.first(RowsPerPerson)));
+    return ReadFields(Owner().Plan.SecondPerson ? rows : rows.first(RowsPerPerson));
 }
 
-bool Tf5income::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf5income::CheckPage(const FieldReading&) {
     if (DefaultAges()) {
         Owner().State.AgesDefaulted = true;
         Message(ui::MessageKind::Information, AgesDefaultedNotice);

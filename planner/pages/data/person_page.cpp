@@ -176,16 +176,14 @@ void Tf3person::FillMore() {
     }
 }
 
-bool Tf3person::ReadPage() {
+FieldReading Tf3person::ReadRows() {
     plan::Plan& p = Owner().Plan;
     FieldReading reading = ReadFields(Fields());
-    bool missingSecondName = false;
     if (CheckBox2.Checked()) {
         p.SecondPerson = true;
         if (plan::Is(p.FilingStatus, plan::FilingStatus::OneSingle))
             p.FilingStatus = plan::Code(plan::FilingStatus::MarriedJointly);
         reading |= ReadFields(secondPerson_);
-        missingSecondName = p.Name2.empty();
     } else {
         p.SecondPerson = false;
         p.FilingStatus = plan::Code(plan::FilingStatus::OneSingle);
@@ -194,9 +192,14 @@ bool Tf3person::ReadPage() {
         p.RetirementAge2 = 0;
         p.SocialSecurityAge2 = 0;
     }
-    if (reading.Unreadable) return Refuse(DataEntryError);
+    return reading;
+}
+
+bool Tf3person::CheckPage(const FieldReading& reading) {
+    const plan::Plan& p = Owner().Plan;
     if (p.Name1.empty()) return Refuse("Please enter Name #1.");
-    if (missingSecondName) return Refuse("Please enter Name #2 or uncheck Second person.");
+    if (p.SecondPerson && p.Name2.empty())
+        return Refuse("Please enter Name #2 or uncheck Second person.");
     if (reading.Blank) return Refuse("Age entry can not be blank");
     CorrectAges();
     return true;

@@ -227,10 +227,13 @@ void Tf7tax::FormHide() {
     ReadFilingStatus();
 }
 
-bool Tf7tax::CheckPage(const FieldReading& reading) {
+void Tf7tax::ReadMore() {
     // What was parsed from the payroll rows gives way to the salaries.
     engine::EstimateFica(Owner().Plan, *this);
-    const bool accepted = DataPage::CheckPage(reading);
+}
+
+bool Tf7tax::ReadPage() {
+    const bool accepted = DataPage::ReadPage();
     ReadFilingStatus();
     return accepted;
 }
