@@ -246,6 +246,8 @@ struct ForecastYear {
     bool operator==(const ForecastYear&) const = default;
 };
 
+// The youngest current age a person has: the personal data page raises a lower one to it.
+inline constexpr Integer YoungestAge = 15;
 // The forecast runs until person 1 is this old.
 inline constexpr Integer LastForecastAge = 90;
 
@@ -255,7 +257,7 @@ constexpr Int64 ForecastYearCount(Integer age1) { return LastForecastAge + 1 - I
 
 // The yearly records, numbered 1 to 80; element 1 is the plan's calendar year.
 class Forecast {
-public:
+  public:
     static constexpr int Size = 80;
 
     // Raises rtl::ERangeError outside 1..80.
@@ -264,7 +266,7 @@ public:
 
     bool operator==(const Forecast&) const = default;
 
-private:
+  private:
     std::array<ForecastYear, Size> years_{};
 };
 

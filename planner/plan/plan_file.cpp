@@ -182,8 +182,9 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
 
     // Line 1 names the plan; a folder in it could lead the program's folder elsewhere.
     loaded.PlanFileName = StoredPlanName(loaded.PlanFileName, path);
-    // The forecast has room from age 11 only; the personal data page holds the age to 15..90.
-    loaded.Age1 = std::clamp<Integer>(loaded.Age1, 15, LastForecastAge);
+    // The forecast has room from age 11 only; the personal data page holds the age to
+    // YoungestAge..LastForecastAge.
+    loaded.Age1 = std::clamp<Integer>(loaded.Age1, YoungestAge, LastForecastAge);
 
     plan = std::move(loaded);
     working = loadedWorking;

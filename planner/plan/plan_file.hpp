@@ -22,7 +22,7 @@ void SavePlan(Plan& plan, const std::string& fileName, os::Sync sync = os::Sync:
 // Reads the file over the default plan. False when no such file exists (nothing changes).
 // The plan, the working values and the slots are replaced only when the whole file was read;
 // otherwise they stay as they were and rtl::EConvertError or rtl::EInOutError is raised.
-// PlanFileName is the name part of line 1; Age1 is held to 15..90.
+// PlanFileName is the name part of line 1; Age1 is held to YoungestAge..LastForecastAge.
 bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
               const std::string& fileName);
 

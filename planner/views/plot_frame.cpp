@@ -8,7 +8,9 @@
 
 namespace views {
 
-int GraphAge(Integer Age1) { return std::clamp<Integer>(Age1, 15, plan::LastForecastAge); }
+int GraphAge(Integer Age1) {
+    return std::clamp<Integer>(Age1, plan::YoungestAge, plan::LastForecastAge);
+}
 
 int RoundToPixel(rtl::Ext x) { return static_cast<int>(rtl::RoundHalfEven(x)); }
 

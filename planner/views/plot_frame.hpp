@@ -21,9 +21,9 @@ struct PlotFrame {
     int DecadeStep = 0;  // between the decade lines
 };
 
-// An age outside 15..90 (a hand-edited plan file) is drawn as the nearest of them, the same
-// correction the personal data page makes; it keeps the decade arithmetic and the number of
-// forecast years within the forecast.
+// An age outside YoungestAge..LastForecastAge (a hand-edited plan file) is drawn as the nearest of
+// them, the same correction the personal data page makes; it keeps the decade arithmetic and the
+// number of forecast years within the forecast.
 int GraphAge(Integer Age1);
 
 // A real coordinate to a pixel: to the nearest, ties to even.

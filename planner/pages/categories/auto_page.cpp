@@ -4,9 +4,9 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 
 namespace pages {
@@ -18,7 +18,6 @@ using P = plan::Plan;
 // No total here: the expense summary shows it. The sum also clears the cost of car 2 or 3
 // when it has neither years had nor years left.
 const CategoryDeclaration Auto{
-    .Number = AutoPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumAutoExpenses,
 };
@@ -123,7 +122,8 @@ std::string InstructionText() {
 
 }  // namespace
 
-Tf10auto::Tf10auto(const ui::FormInit& init, Planner& planner) : CategoryPage(init, planner, Auto) {
+Tf10auto::Tf10auto(const ui::FormInit& init, Planner& planner)
+    : CategoryPage(init, planner, PageTable[WindowIndex], Auto) {
     plan::Plan& p = planner.Plan;
     AddHeading(*this, "Label10", "Total Annual Operating Expenses", grid::LabelLeft, 4,
                grid::LabelWidth);

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf10auto : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(AutoPageNumber);
+
     Tf10auto(const ui::FormInit& init, Planner& planner);
 };
 

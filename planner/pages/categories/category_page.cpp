@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "platform/ui/label.hpp"
@@ -30,9 +30,9 @@ ui::Edit& AddTotal(Page& page, const TotalRow& row) {
 
 }  // namespace
 
-CategoryPage::CategoryPage(const ui::FormInit& init, Planner& planner,
+CategoryPage::CategoryPage(const ui::FormInit& init, Planner& planner, const PageInfo& info,
                            const CategoryDeclaration& declaration)
-    : DataPage(init, planner, InfoOfPage(declaration.Number)), declaration_(declaration) {
+    : DataPage(init, planner, info), declaration_(declaration) {
     if (declaration.Total) {
         total_ = ShownOnly(
             Dollars(AddTotal(*this, *declaration.Total), planner.Plan.*declaration.Total->Value));
@@ -78,13 +78,9 @@ void CategoryPage::BindRows(std::vector<FieldBinding> rows) {
     Bind(std::move(rows));
 }
 
-bool CategoryPage::ReadPage() {
-    const FieldReading reading = ReadRows();
+void CategoryPage::ReadMore() {
     if (declaration_.Sum) declaration_.Sum(Owner().Plan);
-    return CheckPage(reading);
 }
-
-FieldReading CategoryPage::ReadRows() { return ReadFields(Fields()); }
 
 void CategoryPage::Update1Click() {
     ReadPage();

@@ -1,5 +1,5 @@
 // The base of the eight expense category pages: opened from the expense summary only, and
-// every exit but About returns there. A page declares its identity, its total and the routine
+// every exit but About returns there. A page declares its Return item, its total and the routine
 // that forms it; the base adds the menus, the rows of amounts and the read with its total.
 #pragma once
 
@@ -36,7 +36,6 @@ struct TotalRow {
 };
 
 struct CategoryDeclaration {
-    int Number;
     std::string_view ReturnItem;  // the "&Return" item: "Return1" or "Summary1"
     // The category's routine of totals, run by every read, also a refused one.
     void (*Sum)(plan::Plan&) = nullptr;
@@ -50,7 +49,7 @@ class CategoryPage : public DataPage {
     void Update1Click();
 
   protected:
-    CategoryPage(const ui::FormInit& init, Planner& planner,
+    CategoryPage(const ui::FormInit& init, Planner& planner, const PageInfo& info,
                  const CategoryDeclaration& declaration);
 
     // The rows' labels and edits, the edits at the tab orders from firstTabOrder on.
@@ -62,10 +61,8 @@ class CategoryPage : public DataPage {
     // The page's rows in the order of its read; the total is filled after them.
     void BindRows(std::vector<FieldBinding> rows);
 
-    // The rows, then the category's total, then the checks.
-    bool ReadPage() override;
-    // What the read takes from the page; by default every row of the table.
-    virtual FieldReading ReadRows();
+    // The category's total, formed by every read.
+    void ReadMore() override;
 
   private:
     void AddMenus();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 
 namespace pages {
 
@@ -14,7 +14,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Communication{
-    .Number = CommunicationPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumCommunicationExpenses,
     .Total = TotalRow{"Label11", "Communications Total Annual Expenses", 52, "Edit9", 215,
@@ -56,7 +55,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf12com::Tf12com(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Communication) {
+    : CategoryPage(init, planner, PageTable[WindowIndex], Communication) {
     BindRows(AddAmountRows(Rows, 0));
     SetInstructions(AddInstructionMemo(*this, 17, 256, 465, 248, 7), InstructionText());
 }

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf12com : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(CommunicationPageNumber);
+
     Tf12com(const ui::FormInit& init, Planner& planner);
 };
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 
 namespace pages {
@@ -17,7 +17,6 @@ using P = plan::Plan;
 
 // No total and no Update: the summary's education line takes the students starting this year.
 const CategoryDeclaration Education{
-    .Number = EducationPageNumber,
     .ReturnItem = "Summary1",
 };
 
@@ -111,7 +110,7 @@ void RaiseTo(rtl::Integer& value, rtl::Integer least) {
 }  // namespace
 
 Tf15edu::Tf15edu(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Education),
+    : CategoryPage(init, planner, PageTable[WindowIndex], Education),
       Memo1(AddInstructionMemo(*this, 17, 336, 465, 169, 15)) {
     plan::Plan& p = planner.Plan;
     std::vector<FieldBinding> rows;

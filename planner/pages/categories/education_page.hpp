@@ -9,6 +9,8 @@ namespace pages {
 
 class Tf15edu : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(EducationPageNumber);
+
     Tf15edu(const ui::FormInit& init, Planner& planner);
 
     ui::Memo& Memo1;

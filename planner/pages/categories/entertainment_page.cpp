@@ -4,9 +4,9 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 
 namespace pages {
 
@@ -15,7 +15,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Entertainment{
-    .Number = EntertainmentPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumEntertainmentExpenses,
     .Total = TotalRow{"Label11", "Total Entertainment and Gift Expenses", 61, "Edit9", 259,
@@ -56,7 +55,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf13tain::Tf13tain(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Entertainment) {
+    : CategoryPage(init, planner, PageTable[WindowIndex], Entertainment) {
     AddHeading(*this, "Label10", "Entertainment", grid::LabelLeft, 6, grid::LabelWidth);
     AddHeading(*this, "Label9", "Gifts Annual", grid::LabelLeft, 130, grid::LabelWidth);
     BindRows(AddAmountRows(Rows, 0));

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf13tain : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(EntertainmentPageNumber);
+
     Tf13tain(const ui::FormInit& init, Planner& planner);
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 
 namespace pages {
 
@@ -14,7 +14,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Food{
-    .Number = FoodPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumFoodExpenses,
     .Total = TotalRow{"Label11", "Food && Personal Total Annual Expenses", 52, "Edit9", 218,
@@ -49,7 +48,8 @@ std::string InstructionText() {
 
 }  // namespace
 
-Tf14food::Tf14food(const ui::FormInit& init, Planner& planner) : CategoryPage(init, planner, Food) {
+Tf14food::Tf14food(const ui::FormInit& init, Planner& planner)
+    : CategoryPage(init, planner, PageTable[WindowIndex], Food) {
     BindRows(AddAmountRows(Rows, 0));
     SetInstructions(AddInstructionMemo(*this, 17, 256, 465, 248, 7), InstructionText());
 }

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf14food : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(FoodPageNumber);
+
     Tf14food(const ui::FormInit& init, Planner& planner);
 };
 

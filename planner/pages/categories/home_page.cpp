@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 
 namespace pages {
@@ -16,7 +16,6 @@ using P = plan::Plan;
 
 // The sum also takes the real estate taxes from the current home's tax.
 const CategoryDeclaration Home{
-    .Number = HomePageNumber,
     .ReturnItem = "Return1",
     .Sum = engine::SumHomeExpenses,
     .Total = TotalRow{"Label5", "Total Home Annual Expenses", 146, "Edit8", 214, &P::HomeTotal},
@@ -71,7 +70,8 @@ std::string InstructionText() {
 
 }  // namespace
 
-Tf9home::Tf9home(const ui::FormInit& init, Planner& planner) : CategoryPage(init, planner, Home) {
+Tf9home::Tf9home(const ui::FormInit& init, Planner& planner)
+    : CategoryPage(init, planner, PageTable[WindowIndex], Home) {
     std::vector<FieldBinding> rows = AddAmountRows(Typed, 0);
     for (const FieldBinding& shown : AddShownRows(FromHomeStatus)) rows.push_back(shown);
     BindRows(std::move(rows));

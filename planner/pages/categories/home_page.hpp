@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf9home : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(HomePageNumber);
+
     Tf9home(const ui::FormInit& init, Planner& planner);
 };
 

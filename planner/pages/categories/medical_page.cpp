@@ -5,9 +5,9 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 
 namespace pages {
@@ -17,7 +17,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Medical{
-    .Number = MedicalPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumMedicalExpenses,
     .Total =
@@ -70,7 +69,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf11med::Tf11med(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Medical),
+    : CategoryPage(init, planner, PageTable[WindowIndex], Medical),
       Label10(AddHeading(*this, "Label10", "John Smith", grid::LabelLeft, 3, grid::LabelWidth)),
       Label9(AddHeading(*this, "Label9", "Mary Smith", grid::LabelLeft, 127, grid::LabelWidth)) {
     std::vector<FieldBinding> rows = AddAmountRows(FirstPersonRows, 0);

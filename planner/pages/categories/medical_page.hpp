@@ -9,6 +9,8 @@ namespace pages {
 
 class Tf11med : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(MedicalPageNumber);
+
     Tf11med(const ui::FormInit& init, Planner& planner);
 
     ui::Label& Label10;  // person 1's name

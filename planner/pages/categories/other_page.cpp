@@ -8,9 +8,9 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "platform/rtl/conversions.hpp"
 
@@ -21,7 +21,6 @@ namespace {
 using P = plan::Plan;
 
 const CategoryDeclaration Other{
-    .Number = OtherPageNumber,
     .ReturnItem = "Summary1",
     .Sum = engine::SumOtherExpenses,
     .Total = TotalRow{"Label11", "Total Special and Other Expenses", 100, "Edit11", 300,
@@ -114,7 +113,7 @@ std::array<rtl::Int64*, 5> EventYears(plan::Plan& p) {
 }  // namespace
 
 Tf16other::Tf16other(const ui::FormInit& init, Planner& planner)
-    : CategoryPage(init, planner, Other) {
+    : CategoryPage(init, planner, PageTable[WindowIndex], Other) {
     plan::Plan& p = planner.Plan;
     AddLabel(*this, "Label2",
              "Special Events                                 Year               Cost",
@@ -163,8 +162,7 @@ void Tf16other::FillPage() {
     CategoryPage::FillPage();
 }
 
-bool Tf16other::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf16other::CheckPage(const FieldReading&) {
     plan::Plan& p = Owner().Plan;
     const std::array<rtl::Int64*, 5> years = EventYears(p);
     if (std::any_of(years.begin(), years.end(),

@@ -8,13 +8,15 @@ namespace pages {
 
 class Tf16other : public CategoryPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(OtherPageNumber);
+
     Tf16other(const ui::FormInit& init, Planner& planner);
 
   protected:
     // An event year before the calendar year is raised to it in the plan itself, whether or
     // not the page is read afterwards.
     void FillPage() override;
-    // After the data entry check, one box for every event year before the calendar year.
+    // One box for every event year before the calendar year.
     bool CheckPage(const FieldReading& reading) override;
 };
 

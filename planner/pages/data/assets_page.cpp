@@ -5,8 +5,8 @@
 
 #include "planner/engine/factors.hpp"
 #include "planner/engine/totals.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"
@@ -103,7 +103,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf6assets::Tf6assets(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(AssetsPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edit1(AddAmount(*this, "Edit1", 26, AmountWidth, 23, 0)),
       Edit2(AddAmount(*this, "Edit2", 56, AmountWidth, 21, 1)),
       Edit4(AddAmount(*this, "Edit4", 97, AmountWidth, 21, 2)),
@@ -143,8 +143,7 @@ void Tf6assets::FillPage() {
     DataPage::FillPage();
 }
 
-bool Tf6assets::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf6assets::CheckPage(const FieldReading&) {
     plan::Plan& p = Owner().Plan;
     // Lowering the debt lowers its payment only at the summary.
     p.DebtPayment = std::max(p.DebtPayment, engine::CurrentDebtPayment(p));

@@ -9,6 +9,8 @@ namespace pages {
 
 class Tf6assets : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(AssetsPageNumber);
+
     Tf6assets(const ui::FormInit& init, Planner& planner);
 
     // The read, whatever it finds, then the totals shown again; the page stays.

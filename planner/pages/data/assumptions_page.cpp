@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/default_plan.hpp"
@@ -129,7 +129,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf8assum::Tf8assum(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(AssumptionsPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edits(AddRows(*this)),
       Memo1(AddInstructionMemo(*this, 13, 280, 472, 225, 10)) {
     Memo1.SetMaxLength(1000);
@@ -160,8 +160,7 @@ void Tf8assum::Default1Click() {
         Edits[n + 1]->SetText(rtl::FormatFixed(plan::DefaultRates[n], Decimals(n)));
 }
 
-bool Tf8assum::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf8assum::CheckPage(const FieldReading&) {
     const rtl::Integer year = Owner().Plan.CalendarYear;
     if (year < 2005) return Refuse("Calendar year can not be less then 2005.");
     if (year != YearBeforeEdit &&

@@ -11,6 +11,8 @@ namespace pages {
 
 class Tf8assum : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(AssumptionsPageNumber);
+
     Tf8assum(const ui::FormInit& init, Planner& planner);
 
     // The plan's year and the default rates into the fields; nothing is stored until a read.

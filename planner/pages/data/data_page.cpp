@@ -20,12 +20,16 @@ void DataPage::FillPage() {
     FillMore();
 }
 
-bool DataPage::ReadPage() { return CheckPage(ReadFields(fields_)); }
-
-bool DataPage::CheckPage(const FieldReading& reading) {
+bool DataPage::ReadPage() {
+    const FieldReading reading = ReadRows();
+    ReadMore();
     if (reading.Unreadable) return Refuse(DataEntryError);
-    return true;
+    return CheckPage(reading);
 }
+
+FieldReading DataPage::ReadRows() { return ReadFields(fields_); }
+
+bool DataPage::CheckPage(const FieldReading&) { return true; }
 
 bool DataPage::Refuse(std::string_view text) {
     Message(ui::MessageKind::Error, std::string(text));

@@ -31,9 +31,14 @@ class DataPage : public Page {
     // The table, then the page's own steps.
     void FillPage() override;
     virtual void FillMore() {}
-    // The table, then the page's own checks and corrections.
+    // The rows and what goes with them; a text that could not be read refuses the page with the
+    // data entry error, else the page's own checks and corrections follow.
     bool ReadPage() override;
-    // By default a page refuses only a text that could not be read.
+    // What the read takes from the page; by default every row of the table.
+    virtual FieldReading ReadRows();
+    // What every read does after its rows, also a refused one.
+    virtual void ReadMore() {}
+    // The page's own checks of a read whose texts could all be read; by default none.
     virtual bool CheckPage(const FieldReading& reading);
     // The refusal: an error box with the text, and the page stays.
     bool Refuse(std::string_view text);

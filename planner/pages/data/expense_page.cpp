@@ -4,7 +4,7 @@
 #include <string>
 
 #include "planner/engine/refresh.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"
@@ -110,7 +110,7 @@ const char* const InstructionText =
 }  // namespace
 
 Tf4expense::Tf4expense(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(ExpensePageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Button1(AddCategoryButton(*this, "Button1", "Home Expenses", 0, HomePageNumber)),
       Edit1(AddAmount(*this, "Edit1", 0)),
       Button3(AddCategoryButton(*this, "Button3", "Medical Expenses", 1, MedicalPageNumber)),

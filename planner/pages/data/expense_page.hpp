@@ -12,6 +12,8 @@ namespace pages {
 
 class Tf4expense : public DataPage, public engine::ExpenseSummaryView {
   public:
+    static constexpr int WindowIndex = WindowOfPage(ExpensePageNumber);
+
     Tf4expense(const ui::FormInit& init, Planner& planner);
 
     void ShowSummary(const std::string& planFileName,

@@ -1,7 +1,7 @@
 // The edit map of the home status page and the instruction text of each status.
 #include "planner/pages/data/home_status_map.hpp"
 
-#include "planner/pages/frame/instruction_texts.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
 
 namespace pages {
 

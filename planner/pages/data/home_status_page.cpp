@@ -6,8 +6,8 @@
 #include "planner/engine/factors.hpp"
 #include "planner/engine/home.hpp"
 #include "planner/pages/data/home_status_map.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "platform/rtl/rounding.hpp"
@@ -86,7 +86,7 @@ bool Accepted(plan::Plan& p) {
 }  // namespace
 
 Tf17assets::Tf17assets(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(HomeStatusPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Panel1(AddStatusPanel(*this)),
       RadioButton1(AddStatusButton(Panel1, "RadioButton1", "Rent", 6, 9, 65, 0)),
       RadioButton2(AddStatusButton(Panel1, "RadioButton2", "Own", 6, 31, 65, 1)),
@@ -192,13 +192,20 @@ void Tf17assets::FillMore() {
 
 bool Tf17assets::ReadPage() {
     plan::Plan& p = Owner().Plan;
-    const HomeStatusLayout* layout = LayoutOf(p.HomeStatus);
-    if (layout == nullptr) return Accepted(p);
+    // A status without a layout has no rows to read.
+    if (LayoutOf(p.HomeStatus) == nullptr) return Accepted(p);
+    return DataPage::ReadPage();
+}
+
+FieldReading Tf17assets::ReadRows() {
+    plan::Plan& p = Owner().Plan;
+    // ReadPage has found the layout.
+    const HomeStatusLayout& layout = *LayoutOf(p.HomeStatus);
     BindStatus();
     const FieldReading reading = ReadFields(Fields());
-    if (layout->ClearsUnused) {
+    if (layout.ClearsUnused) {
         std::array<bool, HomeSlotCount + 1> shown{};
-        for (const HomeRow& cell : layout->Rows) shown[static_cast<std::size_t>(cell.Slot)] = true;
+        for (const HomeRow& cell : layout.Rows) shown[static_cast<std::size_t>(cell.Slot)] = true;
         for (int slot = 1; slot <= HomeSlotCount; ++slot) {
             if (!shown[static_cast<std::size_t>(slot)])
                 std::visit([](auto* value) { *value = 0; }, ValueOfSlot(p, slot));
@@ -206,7 +213,11 @@ bool Tf17assets::ReadPage() {
         // No move planned: the move is a year away, as for a new plan.
         if (!shown[5]) p.YearsToMove = 1;
     }
-    if (reading.Unreadable) return Refuse(DataEntryError);
+    return reading;
+}
+
+bool Tf17assets::CheckPage(const FieldReading&) {
+    plan::Plan& p = Owner().Plan;
     if (engine::OwnsHomeNow(p)) {
         p.HousingPayment =
             rtl::RoundHalfEven(engine::PaymentFactor(p, p.MortgageYears) * p.MortgageBalance);

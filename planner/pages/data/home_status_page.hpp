@@ -15,6 +15,8 @@ namespace pages {
 
 class Tf17assets : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(HomeStatusPageNumber);
+
     Tf17assets(const ui::FormInit& init, Planner& planner);
 
     // Hides every row and empties the row captions.
@@ -43,6 +45,8 @@ class Tf17assets : public DataPage {
     // The rows of HomeStatus into the plan, the values the status does not use cleared, and the
     // year's housing payment and real estate tax when accepted.
     bool ReadPage() override;
+    FieldReading ReadRows() override;
+    bool CheckPage(const FieldReading& reading) override;
     void FormCreate() override;
     // The checked button becomes HomeStatus, 5 when none of the first four is checked.
     void FormHide() override;

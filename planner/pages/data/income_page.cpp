@@ -3,9 +3,9 @@
 
 #include <span>
 
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 
@@ -104,7 +104,7 @@ bool DefaultPersonAges(const PersonIncome& person) {
 }  // namespace
 
 Tf5income::Tf5income(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(IncomePageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Label10(AddHeading(*this, "Label10", "", grid::LabelLeft, FirstPersonTop, grid::LabelWidth)),
       Edit2(AddAmount(*this, "Edit2", "Label2",
                       "Total annual salary at start age...................................",
@@ -164,13 +164,12 @@ void Tf5income::FillMore() {
     Label9.SetCaption(p.Name2);
 }
 
-bool Tf5income::ReadPage() {
+FieldReading Tf5income::ReadRows() {
     const std::span<const FieldBinding> rows(Fields());
-    return CheckPage(ReadFields(Owner().Plan.SecondPerson ? rows : rows.first(RowsPerPerson)));
+    return ReadFields(Owner().Plan.SecondPerson ? rows : rows.first(RowsPerPerson));
 }
 
-bool Tf5income::CheckPage(const FieldReading& reading) {
-    if (reading.Unreadable) return Refuse(DataEntryError);
+bool Tf5income::CheckPage(const FieldReading&) {
     if (DefaultAges()) {
         Owner().State.AgesDefaulted = true;
         Message(ui::MessageKind::Information, AgesDefaultedNotice);

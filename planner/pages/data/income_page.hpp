@@ -11,6 +11,8 @@ namespace pages {
 
 class Tf5income : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(IncomePageNumber);
+
     Tf5income(const ui::FormInit& init, Planner& planner);
 
     void IncomePageOnePerson();
@@ -32,7 +34,7 @@ class Tf5income : public DataPage {
     void FillMore() override;
     // The person-2 rows are read only while they show: a hidden row keeps the plan's amount,
     // which a negative amount from a plan file could not survive a read of its text.
-    bool ReadPage() override;
+    FieldReading ReadRows() override;
     bool CheckPage(const FieldReading& reading) override;
     // After a read that defaulted an age, every exit leads to the personal data page.
     std::optional<int> ExitTarget(bool accepted, int target) override;

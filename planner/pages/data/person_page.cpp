@@ -1,8 +1,8 @@
 // The personal data page: its controls, the second person's switch, fill and read.
 #include "planner/pages/data/person_page.hpp"
 
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/choices.hpp"
@@ -104,7 +104,7 @@ void RaiseEmploymentAge(rtl::Integer& age, rtl::Integer currentAge) {
 }  // namespace
 
 Tf3person::Tf3person(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(PersonPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       Edit1((AddHeading(*this, "Label1", "First Person", 17, 0, 104),
              AddName(*this, "Edit1", 17, 0, "First Person Name", "John Smith", "Label2", "Name #1 ",
                      19))),
@@ -176,16 +176,14 @@ void Tf3person::FillMore() {
     }
 }
 
-bool Tf3person::ReadPage() {
+FieldReading Tf3person::ReadRows() {
     plan::Plan& p = Owner().Plan;
     FieldReading reading = ReadFields(Fields());
-    bool missingSecondName = false;
     if (CheckBox2.Checked()) {
         p.SecondPerson = true;
         if (plan::Is(p.FilingStatus, plan::FilingStatus::OneSingle))
             p.FilingStatus = plan::Code(plan::FilingStatus::MarriedJointly);
         reading |= ReadFields(secondPerson_);
-        missingSecondName = p.Name2.empty();
     } else {
         p.SecondPerson = false;
         p.FilingStatus = plan::Code(plan::FilingStatus::OneSingle);
@@ -194,9 +192,14 @@ bool Tf3person::ReadPage() {
         p.RetirementAge2 = 0;
         p.SocialSecurityAge2 = 0;
     }
-    if (reading.Unreadable) return Refuse(DataEntryError);
+    return reading;
+}
+
+bool Tf3person::CheckPage(const FieldReading& reading) {
+    const plan::Plan& p = Owner().Plan;
     if (p.Name1.empty()) return Refuse("Please enter Name #1.");
-    if (missingSecondName) return Refuse("Please enter Name #2 or uncheck Second person.");
+    if (p.SecondPerson && p.Name2.empty())
+        return Refuse("Please enter Name #2 or uncheck Second person.");
     if (reading.Blank) return Refuse("Age entry can not be blank");
     CorrectAges();
     return true;
@@ -204,13 +207,13 @@ bool Tf3person::ReadPage() {
 
 void Tf3person::CorrectAges() {
     plan::Plan& p = Owner().Plan;
-    if (p.Age1 < 15) p.Age1 = 15;
+    if (p.Age1 < plan::YoungestAge) p.Age1 = plan::YoungestAge;
     if (p.Age1 > plan::LastForecastAge) p.Age1 = plan::LastForecastAge;
     for (rtl::Integer* age : {&p.RetirementAge1, &p.PensionAge1, &p.SocialSecurityAge1})
         RaiseStartAge(*age, p.Age1);
     RaiseEmploymentAge(p.EmploymentAge1, p.Age1);
-    // Also without a second person, whose current age then becomes 15.
-    if (p.Age2 < 15) p.Age2 = 15;
+    // Also without a second person, whose current age then becomes the youngest.
+    if (p.Age2 < plan::YoungestAge) p.Age2 = plan::YoungestAge;
     for (rtl::Integer* age : {&p.RetirementAge2, &p.PensionAge2, &p.SocialSecurityAge2})
         RaiseStartAge(*age, p.Age2);
     RaiseEmploymentAge(p.EmploymentAge2, p.Age2);

@@ -14,6 +14,8 @@ namespace pages {
 
 class Tf3person : public DataPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(PersonPageNumber);
+
     Tf3person(const ui::FormInit& init, Planner& planner);
 
     // Moves the second person's texts between the edits and SecondPersonSlots.
@@ -42,9 +44,10 @@ class Tf3person : public DataPage {
 
   protected:
     void FillMore() override;
-    // Person 1's rows come from the table; person 2's are read only while the box is checked,
-    // and the checks and age corrections follow.
-    bool ReadPage() override;
+    // Person 1's rows come from the table; person 2's are read only while the box is checked.
+    FieldReading ReadRows() override;
+    // The names and ages are checked, then the ages corrected.
+    bool CheckPage(const FieldReading& reading) override;
 
   private:
     // Edit5, Edit6, Edit7, Edit8, Edit9, Edit11: the order of the slots.

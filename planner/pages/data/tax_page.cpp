@@ -4,9 +4,9 @@
 #include <string>
 
 #include "planner/engine/totals.hpp"
+#include "planner/pages/data/instruction_texts.hpp"
+#include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
-#include "planner/pages/frame/instruction_texts.hpp"
-#include "planner/pages/frame/page_controls.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"
@@ -91,7 +91,7 @@ std::string InstructionText() {
 }  // namespace
 
 Tf7tax::Tf7tax(const ui::FormInit& init, Planner& planner)
-    : DataPage(init, planner, InfoOfPage(TaxPageNumber)),
+    : DataPage(init, planner, PageTable[WindowIndex]),
       GroupBox1(AddFilingGroup(*this)),
       RadioButton1(AddFilingButton(GroupBox1, "RadioButton1", "One Single Person", 17, 19, 208, 0)),
       RadioButton2(
@@ -227,10 +227,13 @@ void Tf7tax::FormHide() {
     ReadFilingStatus();
 }
 
-bool Tf7tax::CheckPage(const FieldReading& reading) {
+void Tf7tax::ReadMore() {
     // What was parsed from the payroll rows gives way to the salaries.
     engine::EstimateFica(Owner().Plan, *this);
-    const bool accepted = DataPage::CheckPage(reading);
+}
+
+bool Tf7tax::ReadPage() {
+    const bool accepted = DataPage::ReadPage();
     ReadFilingStatus();
     return accepted;
 }

@@ -14,6 +14,8 @@ namespace pages {
 
 class Tf7tax : public DataPage, public engine::TaxTotalView {
   public:
+    static constexpr int WindowIndex = WindowOfPage(TaxPageNumber);
+
     Tf7tax(const ui::FormInit& init, Planner& planner);
 
     void ShowTaxTotal(rtl::Money amount) override;
@@ -64,8 +66,10 @@ class Tf7tax : public DataPage, public engine::TaxTotalView {
     // The payroll taxes first, so that the page shows them current.
     void FillPage() override;
     void FillMore() override;
-    // The payroll taxes and the total are renewed and the filing status taken, refused or not.
-    bool CheckPage(const FieldReading& reading) override;
+    // Every read renews the payroll taxes and the total, and then takes the filing status, also
+    // when it refuses the page.
+    void ReadMore() override;
+    bool ReadPage() override;
     // Also when the page is left unread, the buttons hold the filing status.
     void FormHide() override;
 

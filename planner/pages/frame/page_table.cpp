@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "planner/pages/frame/page_numbers.hpp"
-
 namespace pages {
 
 namespace {
@@ -17,7 +15,7 @@ constexpr std::string_view ShortHomePage = "ZandleHomePage1";
 }  // namespace
 
 // The graph page gets its help context only at start-up.
-const std::array<PageInfo, WindowCount> PageTable = {{
+constexpr std::array<PageInfo, WindowCount> PageTable = {{
     {.Number = 1,
      .ObjectName = "f1graph",
      .ClassName = "Tf1graph",
@@ -223,9 +221,24 @@ const std::array<PageInfo, WindowCount> PageTable = {{
      .HomePageName = ""},
 }};
 
+namespace {
+
+// Every page's row stands where its number puts it, and the help and About rows, which have no
+// number, after them.
+constexpr bool RowsInWindowOrder() {
+    for (int page = FirstPageNumber; page <= LastPageNumber; ++page) {
+        if (PageTable[WindowOfPage(page)].Number != page) return false;
+    }
+    return PageTable[HelpWindowIndex].ObjectName == "f18help" &&
+           PageTable[AboutWindowIndex].ObjectName == "f20about";
+}
+static_assert(RowsInWindowOrder());
+
+}  // namespace
+
 const PageInfo& InfoOfPage(int page) {
     if (!IsPageNumber(page)) throw std::out_of_range("no page " + std::to_string(page));
-    return PageTable[page - 1];
+    return PageTable[WindowOfPage(page)];
 }
 
 }  // namespace pages

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "planner/pages/frame/page_numbers.hpp"
 #include "platform/ui/color.hpp"
 
 namespace pages {
@@ -29,12 +30,15 @@ struct PageInfo {
     std::string_view HomePageName = "ZandleGraphicsHomePage1";
 };
 
-// Pages 1 to 17 in number order, then the help page and the About page: the order of creation.
-inline constexpr int WindowCount = 19;
-extern const std::array<PageInfo, WindowCount> PageTable;
+// A window's row in the page table and its place among the Planner's windows, which is the order
+// of creation: pages 1 to 17 in number order, then the help page and the About page. Each page
+// class names its row once, as its WindowIndex.
+constexpr int WindowOfPage(int page) { return page - FirstPageNumber; }
+inline constexpr int HelpWindowIndex = WindowOfPage(LastPageNumber) + 1;
+inline constexpr int AboutWindowIndex = HelpWindowIndex + 1;
+inline constexpr int WindowCount = AboutWindowIndex + 1;
 
-inline constexpr int HelpWindowIndex = 17;
-inline constexpr int AboutWindowIndex = 18;
+extern const std::array<PageInfo, WindowCount> PageTable;
 
 // The entry of page 1 to 17.
 const PageInfo& InfoOfPage(int page);

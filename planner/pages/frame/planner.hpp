@@ -137,6 +137,9 @@ class Planner {
 
   private:
     friend class Page;
+    // The window of page class T, at the row its WindowIndex names.
+    template <class T>
+    T& Window() const;
     // Called by every page's constructor, so the graph page's creation already finds itself.
     void Enter(Page& window);
     void ReadSettings(std::string& planPath);

@@ -41,7 +41,7 @@ std::vector<std::string> AboutText() {
 }
 
 Tf20about::Tf20about(const ui::FormInit& init, Planner& planner)
-    : Tf18help(init, planner, PageTable[AboutWindowIndex]), Image1(Add<ui::Image>("Image1")) {
+    : Tf18help(init, planner, PageTable[WindowIndex]), Image1(Add<ui::Image>("Image1")) {
     Image1.SetBounds(234, 17, views::ProgramIconSize, views::ProgramIconSize);
     Image1.SetPicture(views::DrawProgramIcon(planner.Bitmaps()));
     Memo1.SetAlign(ui::Align::None);

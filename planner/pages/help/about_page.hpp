@@ -15,6 +15,8 @@ std::vector<std::string> AboutText();
 
 class Tf20about : public Tf18help {
   public:
+    static constexpr int WindowIndex = AboutWindowIndex;
+
     Tf20about(const ui::FormInit& init, Planner& planner);
 
     ui::Image& Image1;  // the program's icon

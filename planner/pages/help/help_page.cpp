@@ -4,7 +4,7 @@
 namespace pages {
 
 Tf18help::Tf18help(const ui::FormInit& init, Planner& planner)
-    : Tf18help(init, planner, PageTable[HelpWindowIndex]) {}
+    : Tf18help(init, planner, PageTable[WindowIndex]) {}
 
 Tf18help::Tf18help(const ui::FormInit& init, Planner& planner, const PageInfo& info)
     : Page(init, planner, info),

@@ -8,6 +8,8 @@ namespace pages {
 
 class Tf18help : public Page {
   public:
+    static constexpr int WindowIndex = HelpWindowIndex;
+
     Tf18help(const ui::FormInit& init, Planner& planner);
 
     ui::MenuItem& Return1;

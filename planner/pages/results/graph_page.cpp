@@ -30,7 +30,7 @@ ui::CheckBox& AddSeriesBox(ui::Form& form, const char* name, int left, int top, 
 }  // namespace
 
 Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
-    : ResultPage(init, planner, InfoOfPage(GraphPageNumber)),
+    : ResultPage(init, planner, PageTable[WindowIndex]),
       Image1(AddImage(*this)),
       CheckBox3(AddSeriesBox(*this, "CheckBox3", 24, 426, 0)),
       CheckBox4(AddSeriesBox(*this, "CheckBox4", 24, 443, 1)),

@@ -14,6 +14,8 @@ namespace pages {
 
 class Tf1graph : public ResultPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(GraphPageNumber);
+
     Tf1graph(const ui::FormInit& init, Planner& planner);
 
     // The save question before New, Open, Exit and the close box of both result pages: false

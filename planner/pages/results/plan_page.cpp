@@ -69,9 +69,7 @@ int YearCount(const plan::Plan& plan) {
 }  // namespace
 
 Tf2plan::Tf2plan(const ui::FormInit& init, Planner& planner)
-    : ResultPage(init, planner, InfoOfPage(PlanPageNumber)),
-      sgrid(AddGrid(*this)),
-      Curr1(AddMenus()) {
+    : ResultPage(init, planner, PageTable[WindowIndex]), sgrid(AddGrid(*this)), Curr1(AddMenus()) {
     SetBounds(Left(), Top(), DesignWidth, DesignHeight);
     OnResize = [this] { FormResize(); };
 }

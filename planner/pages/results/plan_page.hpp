@@ -9,6 +9,8 @@ namespace pages {
 
 class Tf2plan : public ResultPage {
   public:
+    static constexpr int WindowIndex = WindowOfPage(PlanPageNumber);
+
     Tf2plan(const ui::FormInit& init, Planner& planner);
 
     // Caption, forecast (unless it comes from the graph page), the money cells, and the row

@@ -1,5 +1,5 @@
 // The data pages' labels, edits and instruction memo.
-#include "planner/pages/frame/page_controls.hpp"
+#include "planner/pages/data/page_controls.hpp"
 
 namespace pages {
 
