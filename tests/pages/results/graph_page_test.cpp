@@ -53,6 +53,15 @@ std::string RememberedPlan() {
     return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
 }
 
+// The names of the files in the folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 std::optional<plan::Plan> ReadBack(const std::string& path) {
     plan::Plan plan;
     plan::EngineWorking working;
@@ -344,11 +353,8 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     program.Dialogs.ExpectOpen(machine.OtherFolder() + "your\\plan.plan");
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(machine.ProgramFolder()))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Double.plan", "my\\plan.plan"}));
+    EXPECT_EQ(FilesIn(machine.ProgramFolder()),
+              (std::vector<std::string>{"Double.plan", "my\\plan.plan"}));
     // A name typed in the open dialog that names no file is taken whole as well.
     EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
     EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "your\\plan.plan");
@@ -391,11 +397,7 @@ TEST_F(GraphPageTest, ANameOutsideTheCodePageOpensAgainUnderThatName) {
     program.Dialogs.ExpectOpen(std::nullopt);
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(machine.ProgramFolder()))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Double.plan", name}));
+    EXPECT_EQ(FilesIn(machine.ProgramFolder()), (std::vector<std::string>{"Double.plan", name}));
 }
 
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
