@@ -44,6 +44,7 @@ Planner::Planner(PlannerServices services)
     Create<Tf17assets>(*this, 16);
     Create<Tf18help>(*this, HelpWindowIndex);
     Create<Tf20about>(*this, AboutWindowIndex);
+    KeepPagesOnScreen();
 }
 
 Page& Planner::PageWindow(int page) const { return *windows_.at(InfoOfPage(page).Number - 1); }
