@@ -212,7 +212,10 @@ void FormWindow::ApplyGeometry() {
 
 void FormWindow::ApplyPosition() {
     const QPoint position(form_.Left(), form_.Top());
-    if (userResizing_ || pos() == position) return;
+    // A new window's pos() is 0,0 before it has a place: it is moved there all the same, or the
+    // window system would choose the place.
+    if (userResizing_ || PlacedBySystem() || (pos() == position && testAttribute(Qt::WA_Moved)))
+        return;
     positions_.Expect(position);
     move(position);
 }
@@ -220,6 +223,10 @@ void FormWindow::ApplyPosition() {
 void FormWindow::ApplySize() {
     const QSize size(NonNegative(form_.ClientWidth()),
                      NonNegative(form_.MenuHeight() + form_.ClientHeight()));
+    if (PlacedBySystem()) {
+        LayOutChildren();
+        return;
+    }
     if (this->size() != size) sizes_.Expect(size);
     if (form_.BorderStyle() == ui::BorderStyle::Sizeable) {
         setMinimumSize(0, 0);
@@ -256,6 +263,14 @@ void FormWindow::ApplyVisibility() {
         activateWindow();
     }
     FocusActiveControl();
+}
+
+// Nothing of ours is forced on a window the window system places: moving or resizing a
+// maximized window would end its maximized state in Qt alone, and the window system would keep
+// that size as the one to restore.
+bool FormWindow::PlacedBySystem() const {
+    return stateChanging_ ||
+           (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void FormWindow::UpdateTabChain() {
@@ -319,6 +334,23 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     form_.UserResize(width() + frameWidth, clientHeight + frameHeight);
     userResizing_ = false;
     ApplySize();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates state = windowState();
+    // The window system itself puts a restored window back at its size and place; a geometry
+    // of ours sent now would go with the maximized window's place and frame.
+    stateChanging_ = true;
+    if (state & Qt::WindowMinimized) {
+        form_.UserWindowState(ui::WindowState::Minimized);
+    } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        form_.UserWindowState(ui::WindowState::Maximized);
+    } else {
+        form_.UserWindowState(ui::WindowState::Normal);
+    }
+    stateChanging_ = false;
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

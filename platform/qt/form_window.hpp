@@ -15,7 +15,8 @@
 namespace qtui {
 
 // The window's size is the model's client area plus its menu bar; its position is the model's
-// outer frame. The user's close box, resizing and moving go to the model, which decides.
+// outer frame. The user's close box, resizing and moving go to the model, which decides; a
+// maximized or minimized window's place and size are the window system's.
 class FormWindow : public QWidget {
   public:
     FormWindow(ui::Form& form, const std::vector<BindingFactory>& factories);
@@ -34,6 +35,7 @@ class FormWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FormChanged(ui::Property property);
@@ -46,6 +48,7 @@ class FormWindow : public QWidget {
     void ApplyPosition();
     void ApplySize();
     void ApplyVisibility();
+    bool PlacedBySystem() const;
     void LayOutChildren();
     void UpdateTabChain();
     void FocusActiveControl();
@@ -60,6 +63,7 @@ class FormWindow : public QWidget {
     EchoFilter<QSize> sizes_;
     EchoFilter<QPoint> positions_;
     bool userResizing_ = false;
+    bool stateChanging_ = false;
     // Outlives nothing of the window: connections to the application end with the members.
     QObject context_;
 };

@@ -215,14 +215,27 @@ void Form::UserClose() {
 }
 
 void Form::UserResize(int width, int height) {
+    if (windowState_ == ui::WindowState::Minimized) return;
     App().RunGuarded([&] { ApplyBounds(left_, top_, width, height); });
     // The window has the size the user dragged; bring it back in step when the model differs.
     if (width_ != width || height_ != height) Changed(Property::Bounds);
 }
 
 void Form::UserMove(int left, int top) {
+    if (windowState_ != ui::WindowState::Normal) return;
     App().RunGuarded([&] { ApplyBounds(left, top, width_, height_); });
     if (left_ != left || top_ != top) Changed(Property::Bounds);
+}
+
+void Form::UserWindowState(ui::WindowState state) {
+    if (state == windowState_) return;
+    if (windowState_ == ui::WindowState::Normal) {
+        normalWidth_ = width_;
+        normalHeight_ = height_;
+    }
+    windowState_ = state;
+    if (state == ui::WindowState::Normal)
+        App().RunGuarded([&] { ApplyBounds(left_, top_, normalWidth_, normalHeight_); });
 }
 
 void Form::UserHelp() {

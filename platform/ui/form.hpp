@@ -72,6 +72,15 @@ class Form : public Component, public Container {
     void SetBorderStyle(ui::BorderStyle style);
     ui::BorderIcons BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(ui::BorderIcons icons);
+    // Normal, or minimized or maximized by the window system, which then owns the window's place
+    // and size: the form keeps its own place, and the size it returns to when restored.
+    ui::WindowState WindowState() const { return windowState_; }
+    int NormalWidth() const {
+        return windowState_ == ui::WindowState::Normal ? width_ : normalWidth_;
+    }
+    int NormalHeight() const {
+        return windowState_ == ui::WindowState::Normal ? height_ : normalHeight_;
+    }
     // ScreenCenter: the backend centres the form when it shows it and reports where with UserMove.
     FormPosition Position() const { return position_; }
     void SetPosition(FormPosition position);
@@ -122,10 +131,15 @@ class Form : public Component, public Container {
     std::function<void()> OnResize;
     std::function<void()> OnPaint;
 
-    // The user's actions in the window, each through the exception guard.
+    // The user's actions in the window, each through the exception guard. A maximized form takes
+    // the window system's size (its page is laid out in it), a minimized one no size; neither
+    // takes the window system's place.
     void UserClose();
     void UserResize(int width, int height);
     void UserMove(int left, int top);
+    // The window system maximized, minimized or restored the window; restored, the form has its
+    // normal size again.
+    void UserWindowState(ui::WindowState state);
     // The help key: Application::OnHelp with the form's help file (else the application's) and
     // its help context.
     void UserHelp();
@@ -157,6 +171,9 @@ class Form : public Component, public Container {
     ui::BorderStyle borderStyle_ = ui::BorderStyle::Sizeable;
     ui::BorderIcons borderIcons_;
     FormPosition position_ = FormPosition::Designed;
+    ui::WindowState windowState_ = ui::WindowState::Normal;
+    int normalWidth_ = 0;
+    int normalHeight_ = 0;
     ui::Color color_ = clBtnFace;
     ui::Font font_;
     int helpContext_ = 0;

@@ -51,6 +51,7 @@ enum class BevelCut { None, Lowered, Raised };
 enum class Align { None, Client };
 enum class BorderStyle { None, Single, Sizeable, Dialog };
 enum class FormPosition { Designed, ScreenCenter };
+enum class WindowState { Normal, Minimized, Maximized };
 
 struct BorderIcons {
     bool SystemMenu = true;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -456,16 +457,22 @@ class MoveEventEater : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Move; }
 };
 
-TEST_F(FormWindowTest, ResizingBelowTheMinimumChangesOnlyTheSize) {
+// A sizeable form that keeps a least size, as the graph page does, shown at its place.
+PlainForm& ShowFormWithLeastSize(ui::Application& app, int left, int top) {
     auto& form = app.CreateForm<PlainForm>("Graph");
-    form.SetBounds(40, 60, 508, 572);
+    form.SetBounds(left, top, 508, 574);
     form.OnCanResize = [](int& width, int& height, bool&) {
         width = std::max(width, 506);
         height = std::max(height, 574);
     };
     form.Show();
-    qtui::FormWindow& window = WindowOf(form);
     QTest::qWait(20);
+    return form;
+}
+
+TEST_F(FormWindowTest, ResizingBelowTheMinimumChangesOnlyTheSize) {
+    auto& form = ShowFormWithLeastSize(app, 40, 60);
+    qtui::FormWindow& window = WindowOf(form);
 
     // In mid-resize the window system reports a position that is not the frame's; the model's
     // position must not be forced on the window then, or it jumps.
@@ -483,6 +490,40 @@ TEST_F(FormWindowTest, ResizingBelowTheMinimumChangesOnlyTheSize) {
     EXPECT_EQ(form.Top(), 60);
     EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.MenuHeight() + form.ClientHeight()));
     EXPECT_EQ(window.pos(), reported);
+}
+
+// A maximized window's size is the window system's: the model lays the page out in it but
+// keeps the size the page returns to, and no move of the program's pushes a size meanwhile.
+TEST_F(FormWindowTest, AMaximizedWindowReturnsToItsSizeEveryTime) {
+    auto& form = ShowFormWithLeastSize(app, 20, 20);
+    qtui::FormWindow& window = WindowOf(form);
+    const QSize normal = window.size();
+    const QRect maximized = window.screen()->availableGeometry();
+
+    for (const bool movedMeanwhile : {false, true, false, true}) {
+        SCOPED_TRACE(movedMeanwhile ? "moved while maximized" : "left alone");
+        window.showMaximized();
+        QTest::qWait(20);
+        EXPECT_EQ(form.WindowState(), ui::WindowState::Maximized);
+        EXPECT_EQ(window.frameGeometry(), maximized);
+        EXPECT_EQ(form.ClientWidth(), window.width());
+        EXPECT_EQ(form.ClientHeight(), window.height());
+        EXPECT_EQ(form.NormalWidth(), 508);
+        EXPECT_EQ(form.NormalHeight(), 574);
+        // As the pages' hiding moves every page.
+        if (movedMeanwhile) form.SetLeft(30);
+        QTest::qWait(20);
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(window.frameGeometry(), maximized);
+
+        window.showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(form.WindowState(), ui::WindowState::Normal);
+        EXPECT_EQ(window.size(), normal);
+        EXPECT_EQ(window.pos(), QPoint(form.Left(), form.Top()));
+        EXPECT_EQ(form.Width(), 508);
+        EXPECT_EQ(form.Height(), 574);
+    }
 }
 
 TEST_F(FormWindowTest, AScreenshotOfAHiddenFormIsWritten) {

@@ -42,6 +42,7 @@ Planner::Planner(PlannerServices services)
     // The graph page comes first: it is the main window, and its creation settles the plan and
     // the page sizes that the other pages' creation uses.
     CreateWindows(*this, PageWindows{});
+    KeepPagesOnScreen();
 }
 
 Page& Planner::PageWindow(int page) const {

@@ -144,7 +144,9 @@ class Planner {
     void Enter(Page& window);
     void ReadSettings(std::string& planPath);
     void ApplyScreenLimits();
-    void BringWindowsOnScreen();
+    void FitStoredSizesToScreen();
+    // Once every page has its size.
+    void KeepPagesOnScreen();
 
     PlannerServices services_;
     std::array<Page*, WindowCount> windows_{};

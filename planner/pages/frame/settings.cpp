@@ -15,10 +15,11 @@ void Planner::SaveSettings(int Top, int Left) {
     registry.BeginBatch();
     registry.WriteInteger("myTop", Top);
     registry.WriteInteger("myLeft", Left);
-    registry.WriteInteger("myWidth", PageWindow(PlanPageNumber).Width());
-    registry.WriteInteger("myHeight", PageWindow(PlanPageNumber).Height());
-    registry.WriteInteger("myWidthg", PageWindow(GraphPageNumber).Width());
-    registry.WriteInteger("myHeightg", PageWindow(GraphPageNumber).Height());
+    // A maximized page's size is the screen's; the page comes back at the size it returns to.
+    registry.WriteInteger("myWidth", PageWindow(PlanPageNumber).NormalWidth());
+    registry.WriteInteger("myHeight", PageWindow(PlanPageNumber).NormalHeight());
+    registry.WriteInteger("myWidthg", PageWindow(GraphPageNumber).NormalWidth());
+    registry.WriteInteger("myHeightg", PageWindow(GraphPageNumber).NormalHeight());
     // The last plan is remembered in the program's folder, whatever folder it came from.
     registry.WriteString("PathFileName", State.ProgramFolder + Plan.PlanFileName);
     registry.CommitBatch();

@@ -12,7 +12,6 @@
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "platform/ui/application.hpp"
-#include "platform/ui/form.hpp"
 
 namespace pages {
 
@@ -37,6 +36,14 @@ std::string CommandLinePlan(const std::vector<std::string>& arguments) {
     return path;
 }
 
+// The start of a span of the given size, moved the least to lie within the range; a span
+// longer than the range starts where the range does. 64 bits: a damaged store may hold any place.
+int PlaceWithin(int start, int size, int rangeStart, int rangeLength) {
+    const std::int64_t last = std::int64_t{rangeStart} + rangeLength - size;
+    return static_cast<int>(
+        std::max<std::int64_t>(rangeStart, std::min<std::int64_t>(start, last)));
+}
+
 }  // namespace
 
 void Planner::StartUp() {
@@ -56,7 +63,7 @@ void Planner::StartUp() {
     State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
     graph.SetHelpContext(GraphHelpContext);
     ApplyScreenLimits();
-    BringWindowsOnScreen();
+    FitStoredSizesToScreen();
     State.GraphSizingEnabled = true;
     State.GraphFirstResize = true;
     // The graph page's sizing gives it GraphWidth on this first change of size.
@@ -105,28 +112,32 @@ void Planner::ApplyScreenLimits() {
     if (State.PlanWidth > PlanPageMaxWidth) State.PlanWidth = PlanPageMaxWidth;
 }
 
-// Stored sizes and positions may come from another monitor layout: a window larger than the
-// screen's free area gets its size, and one whose title bar would not lie wholly on it goes to
-// the first start's place. What fits stays exactly as stored.
-void Planner::BringWindowsOnScreen() {
+// Stored sizes may come from another monitor layout: a page larger than the screen's free area
+// gets its size. What fits stays exactly as stored.
+void Planner::FitStoredSizesToScreen() {
     const os::ScreenArea area = Screen().AvailableArea();
     if (area.Width <= 0 || area.Height <= 0) return;  // no screen to measure
     for (int* width : {&State.GraphWidth, &State.PlanWidth}) *width = std::min(*width, area.Width);
     for (int* height : {&State.GraphHeight, &State.PlanHeight})
         *height = std::min(*height, area.Height);
+}
+
+// Every page is shown at the place the graph page starts at, so that place must hold the
+// largest of them, frame and title bar included: the place moves the least that brings every
+// page inside the screen's free area. Where one cannot fit, its title bar stays on the screen.
+void Planner::KeepPagesOnScreen() {
+    const os::ScreenArea area = Screen().AvailableArea();
+    if (area.Width <= 0 || area.Height <= 0) return;
+    int widest = 0;
+    int tallest = 0;
+    for (const Page* window : windows_) {
+        widest = std::max(widest, window->Width());
+        tallest = std::max(tallest, window->Height());
+    }
     Page& graph = PageWindow(GraphPageNumber);
-    // 64 bits: a damaged store may hold any position.
-    const std::int64_t left = graph.Left();
-    const std::int64_t top = graph.Top();
-    const std::int64_t widest = std::max(State.GraphWidth, State.PlanWidth);
-    const std::int64_t titleBar =
-        ui::FrameMetrics::SizeableBorder + ui::FrameMetrics::CaptionHeight;
-    const bool titleBarOnScreen =
-        left >= area.Left && left + widest <= std::int64_t{area.Left} + area.Width &&
-        top >= area.Top && top + titleBar <= std::int64_t{area.Top} + area.Height;
-    if (titleBarOnScreen) return;
-    graph.SetTop(FirstStartPosition);
-    graph.SetLeft(FirstStartPosition);
+    graph.SetBounds(PlaceWithin(graph.Left(), widest, area.Left, area.Width),
+                    PlaceWithin(graph.Top(), tallest, area.Top, area.Height), graph.Width(),
+                    graph.Height());
 }
 
 }  // namespace pages

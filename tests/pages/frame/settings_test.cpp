@@ -103,6 +103,35 @@ TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
     EXPECT_EQ(Settings().ReadInteger("myLeft"), 70);
 }
 
+// A maximized page has the screen's size and place; the settings keep the ones it returns to.
+TEST_F(SettingsTest, AProgramEndedWithMaximizedPagesKeepsTheirNormalSizes) {
+    pages::Planner& planner = run.Planner();
+    pages::Tf1graph& graph = planner.f1graph();
+    pages::Tf2plan& plan = planner.f2plan();
+    graph.UserResize(700, 600);
+    graph.UserMove(70, 80);
+    plan.UserResize(650, 620);
+    // What the window system reports of a window it maximizes on a 1280 by 1024 screen.
+    for (pages::Page* page : std::array<pages::Page*, 2>{&plan, &graph}) {
+        page->UserWindowState(ui::WindowState::Maximized);
+        page->UserResize(1288, 1032);
+        page->UserMove(-4, -4);
+    }
+    ASSERT_EQ(graph.Width(), 1288);
+    ASSERT_EQ(planner.State.GraphWidth, 1288);
+    ASSERT_EQ(planner.State.PlanHeight, 1032);
+    DeclineToSave(run);
+    graph.UserClose();
+
+    os::Registry settings = Settings();
+    EXPECT_EQ(settings.ReadInteger("myTop"), 80);
+    EXPECT_EQ(settings.ReadInteger("myLeft"), 70);
+    EXPECT_EQ(settings.ReadInteger("myWidthg"), 700);
+    EXPECT_EQ(settings.ReadInteger("myHeightg"), 600);
+    EXPECT_EQ(settings.ReadInteger("myWidth"), 650);
+    EXPECT_EQ(settings.ReadInteger("myHeight"), 620);
+}
+
 // The uninstaller may remove the key while the program runs: the user still gets out.
 TEST_F(SettingsTest, AFailedWriteAtTheEndIsShownAndTheProgramStillEnds) {
     const auto expectFailedWrite = [](HeadlessPlanner& program) {

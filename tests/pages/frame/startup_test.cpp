@@ -160,68 +160,60 @@ TEST_F(StartUpTest, AStoreTheProgramCannotWriteStillGivesItsSizesAndPlan) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
+// A kept size larger than the screen's free area is cut to it; then the place moves the least
+// that puts every page, frame and title bar included, inside that area.
 TEST_F(StartUpTest, StoredWindowsAreBroughtOntoTheScreensFreeArea) {
+    struct Geometry {
+        int top, left, planHeight, planWidth, graphHeight, graphWidth;
+    };
     struct Row {
         const char* name;
-        int top, left, planHeight, planWidth, graphHeight, graphWidth;
-        int wantTop, wantLeft, wantPlanHeight, wantPlanWidth, wantGraphHeight, wantGraphWidth;
-        os::ScreenArea area = {0, 0, 1280, 994};
+        Geometry stored;
+        Geometry want;
+        os::ScreenArea area = {0, 0, 1280, 994};  // 1280 by 1024 with a panel of 30 at its foot
     };
-    // A 1280 by 1024 screen with a panel of 30 pixels at its foot.
     const std::vector<Row> rows = {
-        {"another monitor's place", -100000, 99999, 574, 506, 574, 506,  //
-         20, 20, 574, 506, 574, 506},
-        {"larger than the screen", 0, 0, 5000, 1300, 3000, 4000000,  //
-         0, 0, 994, 1280, 994, 1280},
-        {"fitting exactly", 971, 774, 600, 490, 700, 506,  //
-         971, 774, 600, 490, 700, 506},
-        {"title bar one pixel low", 972, 774, 574, 506, 574, 506,  //
-         20, 20, 574, 506, 574, 506},
-        {"plan page off the right edge", 100, 400, 574, 1000, 574, 506,  //
-         20, 20, 574, 1000, 574, 506},
+        {"another monitor's place",
+         {-100000, 99999, 574, 506, 574, 506},
+         {0, 1280 - 506, 574, 506, 574, 506}},
+        {"larger than the screen", {0, 0, 5000, 1300, 3000, 4000000}, {0, 0, 994, 1280, 994, 1280}},
+        {"ended maximized on a larger screen",
+         {41, 5, 574, 506, 1032, 1288},
+         {0, 0, 574, 506, 994, 1280}},
+        {"fitting exactly", {294, 774, 600, 490, 700, 506}, {294, 774, 600, 490, 700, 506}},
+        {"a pixel beyond the foot", {295, 774, 600, 490, 700, 506}, {294, 774, 600, 490, 700, 506}},
+        {"plan page off the right edge",
+         {100, 400, 574, 1000, 574, 506},
+         {100, 280, 574, 1000, 574, 506}},
         {"a panel at the top",
-         10,
-         0,
-         574,
-         506,
-         574,
-         506,  //
-         20,
-         20,
-         574,
-         506,
-         574,
-         506,
+         {10, 0, 574, 506, 574, 506},
+         {27, 0, 574, 506, 574, 506},
          {0, 27, 1280, 997}},
+        // The pages' least height is more than the free area: the title bar stays on it.
+        {"free area lower than a page",
+         {300, 20, 574, 506, 574, 506},
+         {0, 20, 500, 506, 574, 506},
+         {0, 0, 1280, 500}},
         {"no screen known",
-         99999,
-         99999,
-         574,
-         1300,
-         574,
-         4000,  //
-         99999,
-         99999,
-         574,
-         1300,
-         574,
-         4000,
+         {99999, 99999, 574, 1300, 574, 4000},
+         {99999, 99999, 574, 1300, 574, 4000},
          {0, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        WriteSettings(row.top, row.left, row.planHeight, row.planWidth, row.graphHeight,
-                      row.graphWidth, nullptr);
+        const Geometry& kept = row.stored;
+        WriteSettings(kept.top, kept.left, kept.planHeight, kept.planWidth, kept.graphHeight,
+                      kept.graphWidth, nullptr);
         HeadlessPlanner run(machine);
         run.Screen.SetAvailableArea(row.area);
         run.Start();
         const pages::Planner& planner = run.Planner();
-        EXPECT_EQ(planner.f1graph().Top(), row.wantTop);
-        EXPECT_EQ(planner.f1graph().Left(), row.wantLeft);
-        EXPECT_EQ(planner.State.PlanHeight, row.wantPlanHeight);
-        EXPECT_EQ(planner.State.PlanWidth, row.wantPlanWidth);
-        EXPECT_EQ(planner.f1graph().Height(), row.wantGraphHeight);
-        EXPECT_EQ(planner.f1graph().Width(), row.wantGraphWidth);
+        EXPECT_EQ(planner.f1graph().Top(), row.want.top);
+        EXPECT_EQ(planner.f1graph().Left(), row.want.left);
+        EXPECT_EQ(planner.State.PlanHeight, row.want.planHeight);
+        EXPECT_EQ(planner.State.PlanWidth, row.want.planWidth);
+        EXPECT_EQ(planner.f1graph().Height(), row.want.graphHeight);
+        EXPECT_EQ(planner.f1graph().Width(), row.want.graphWidth);
     }
 }
 
