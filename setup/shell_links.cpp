@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/os/files.hpp"
+#include "platform/os/launcher_trust.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/shell_folders.hpp"
 #include "platform/os/system_files.hpp"
@@ -91,6 +92,8 @@ std::string CreateFolderShortcut(const std::string& target, const std::string& w
     const os::ShellLink link = MakeLink(target, workDir, nullptr);
     const std::string linkPath = folder + LinkName(target);
     CheckOleResult(link.Save(linkPath));
+    // The desktop's own icons start only a launcher the user trusts.
+    os::MarkLauncherTrusted(os::ShortcutFileName(linkPath));
     return linkPath;
 }
 

@@ -80,8 +80,9 @@ std::string ShellLink::DesktopEntry(const std::string& linkPath) const {
 }
 
 HResult ShellLink::Save(const std::string& linkPath) const {
+    // Executable: desktops refuse to start a launcher on the desktop that is not.
     const int error =
-        TryReplaceFile(ShortcutFileName(linkPath), DesktopEntry(linkPath), 0644, Sync::Flush);
+        TryReplaceFile(ShortcutFileName(linkPath), DesktopEntry(linkPath), 0755, Sync::Flush);
     if (error == 0) return S_OK;
     errno = error;
     return HResultFromSystemError(SystemErrorCode(error));

@@ -28,8 +28,9 @@ class ShellLink {
     // description as the comment, the working folder, and the command: the target itself when it
     // is an executable file (with the program's icon), else the target opened by xdg-open.
     std::string DesktopEntry(const std::string& linkPath) const;
-    // Writes the entry to ShortcutFileName(linkPath). When it cannot be written: the system's
-    // error code as the result, and errno left at the failure, so the last error tells it too.
+    // Writes the entry to ShortcutFileName(linkPath), executable. When it cannot be written: the
+    // system's error code as the result, and errno left at the failure, so the last error tells
+    // it too.
     HResult Save(const std::string& linkPath) const;
 
   private:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/os/registry_store.hpp"
 #include "platform/os/shell_folders.hpp"
 #include "tests/setup/setup_machine.hpp"
@@ -95,6 +97,36 @@ TEST_F(ShortcutTest, MenuShortcutsCarryTheirFolderAsDescription) {
     EXPECT_EQ(ReadBytes(Desktop() + "/ledra.desktop").find("Comment="), std::string::npos);
     EXPECT_THROW(setup::CreateFolderShortcut(target + "\n", "", Desktop() + "/"),
                  setup::EShellOleError);
+}
+
+// A stand-in gio on the PATH records what it is asked; without any gio nothing fails.
+TEST_F(ShortcutTest, TheDesktopLauncherIsExecutableAndMarkedTrusted) {
+    const std::string tools = machine.OtherFolder() + "tools";
+    fs::create_directories(tools);
+    const std::string asked = tools + "/asked";
+    WriteBytes(tools + "/gio", "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + asked + "'\n");
+    fs::permissions(tools + "/gio", fs::perms(0755));
+    const std::string path = std::getenv("PATH");
+    fs::create_directories(Desktop());
+    const std::string target = Distribution() + "/ledra.exe";
+
+    for (const std::string& search : {tools, machine.OtherFolder() + "empty"}) {
+        SCOPED_TRACE(search);
+        setenv("PATH", search.c_str(), 1);
+        const std::string link = setup::CreateFolderShortcut(target, "", Desktop() + "/");
+        setenv("PATH", path.c_str(), 1);
+        const auto mode = fs::status(Desktop() + "/ledra.desktop").permissions();
+        EXPECT_EQ(mode & fs::perms::owner_exec, fs::perms::owner_exec);
+        EXPECT_EQ(link, Desktop() + "/ledra.lnk");
+    }
+    EXPECT_EQ(ReadBytes(asked), "set|" + Desktop() + "/ledra.desktop|metadata::trusted|true|");
+
+    // The menu's entries are left to the menu.
+    fs::create_directories(MenuGroup());
+    setenv("PATH", tools.c_str(), 1);
+    setup::CreateMenuShortcut(target, "", "Programs");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(ReadBytes(asked), "set|" + Desktop() + "/ledra.desktop|metadata::trusted|true|");
 }
 
 TEST_F(ShortcutTest, AMissingShellFolderIsAnError) {
