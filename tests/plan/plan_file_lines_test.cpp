@@ -331,6 +331,15 @@ TEST_F(PlanFileLines, EdgesOfWhatTheReaderTakes) {
          [](Plan& p) { p.DebtYears = -2147483647 - 1; }},
         {"an integer line one below it", WithLine(37, "-2147483649"),
          "'-2147483649' is not a valid integer value"},
+        // Beyond 32 bits an amount is read in decimal only: in hexadecimal it is the 32-bit
+        // conversion's pattern, unsigned.
+        {"a money line in hexadecimal", WithLine(21, "x10"), "", [](Plan& p) { p.Salary1 = 16; }},
+        {"a money line of eight hexadecimal digits", WithLine(21, "$FFFFFFFF"), "",
+         [](Plan& p) { p.Salary1 = -1; }},
+        {"an event year of nine hexadecimal digits", WithLine(156, "0x100000000"),
+         "'0x100000000' is not a valid integer value"},
+        {"a money line in hexadecimal with a sign", WithLine(21, "-$10"),
+         "'-$10' is not a valid integer value"},
         {"a money line one below the smallest 64-bit value", WithLine(21, "-9223372036854775809"),
          "'-9223372036854775809' is not a valid integer value"},
     };
