@@ -113,6 +113,14 @@ std::string WriteLine(const Plan& plan, const Line& line) {
     return std::visit([&](auto member) { return LineText{}(plan.*member); }, line);
 }
 
+// An amount or event year: beyond 32 bits in decimal, as the pages let the user type such
+// amounts; a hexadecimal number stays the 32-bit conversion's, an unsigned pattern of at most
+// eight digits ("xFFFFFFFF" is -1).
+Int64 ReadWide(const std::string& text) {
+    if (text.find_first_of("$xX") != std::string::npos) return rtl::StrToInt(text);
+    return rtl::StrToInt64(text);
+}
+
 void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
     const std::string text = rtl::Cp1252ToUtf8(fileText);
     std::visit(
@@ -126,8 +134,7 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
             } else if constexpr (std::is_same_v<T, Rate>) {
                 value = rtl::StrToFloat(text);
             } else if constexpr (std::is_same_v<T, Int64>) {
-                // Amounts and event years take what the pages let the user type.
-                value = rtl::StrToInt64(text);
+                value = ReadWide(text);
             } else {
                 value = rtl::StrToInt(text);
             }

@@ -7,68 +7,26 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "planner/plan/default_plan.hpp"
-#include "platform/rtl/clock.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "platform/rtl/format_settings.hpp"
+#include "tests/plan/plan_file_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace plan {
 namespace {
 
+using namespace plan_file_test;
 using testing_support::ReadBytes;
-using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-std::string FixturePath() {
-    const char* source = std::getenv("KESTROVA_SOURCE_DIR");
-    return std::string(source != nullptr ? source : ".") + "/tests/fixtures/plan/sample.plan";
-}
+std::string FixturePath() { return plan_file_test::FixturePath("sample.plan"); }
 
-// The fixture's lines without their CR LF.
-std::vector<std::string> FixtureLines() {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadBytes(FixturePath()));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line.substr(0, line.size() - 1));
-    return lines;
-}
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
-class PlanFile : public ::testing::Test {
-  protected:
-    rtl::ScopedFormatSettings english{{',', '.'}};
-    rtl::ScopedCurrentYear year{2031};
-    TempFolder folder;
-    Plan plan = InitialPlan();
-    EngineWorking working{1, 2, 3, true, 5, 6, 7, 8, 9, 10, 11, 12};
-    HomeEditSlots slots{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-
-    bool Load(const std::string& path) { return LoadPlan(plan, working, slots, path); }
-
-    // Loads the bytes as a file; the error message, or "" when it loaded.
-    std::string LoadBytes(const std::string& bytes) {
-        const std::string path = folder.Path("case.plan");
-        WriteBytes(path, bytes);
-        try {
-            EXPECT_TRUE(Load(path));
-            return "";
-        } catch (const rtl::Exception& e) {
-            return e.Message();
-        }
-    }
-};
+std::vector<std::string> FixtureLines() { return plan_file_test::FixtureLines("sample.plan"); }
 
 TEST_F(PlanFile, FixtureLoadsIntoTheRightValues) {
     ASSERT_TRUE(Load(FixturePath()));
@@ -186,26 +144,10 @@ TEST_F(PlanFile, WhatCp1252LacksIsWrittenAsAQuestionMark) {
 // Each damaged or unusual file, built from the fixture, and what loading it gives.
 struct FileCase {
     const char* name;
-    std::function<std::string(std::vector<std::string>)> bytes;
+    FileEdit bytes;
     std::string error;  // "" when the file loads
     std::function<void(const Plan&)> check = [](const Plan&) {};
 };
-
-std::function<std::string(std::vector<std::string>)> FirstLines(std::size_t n,
-                                                                std::string after = "") {
-    return [n, after](std::vector<std::string> lines) {
-        lines.resize(n);
-        return CrLf(lines) + after;
-    };
-}
-
-std::function<std::string(std::vector<std::string>)> WithLine(std::size_t number,
-                                                              std::string text) {
-    return [number, text](std::vector<std::string> lines) {
-        lines[number - 1] = text;
-        return CrLf(lines);
-    };
-}
 
 TEST_F(PlanFile, DamagedAndUnusualFiles) {
     const std::string million(1000000, '9');
