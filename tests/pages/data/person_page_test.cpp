@@ -153,6 +153,10 @@ TEST_F(PersonPageTest, StartAgesBelowTheCurrentAgeAreRaisedAgainstTheirOwnPerson
 TEST_F(PersonPageTest, SwitchingTheSecondPersonOffAndOnKeepsItsTextsAcrossNew) {
     Type(page.Edit6, "41");
     Type(page.Edit9, "62");
+    p.EmploymentAge2 = 44;
+    p.RetirementAge2 = 66;
+    p.PensionAge2 = 63;
+    p.SocialSecurityAge2 = 67;
     page.CheckBox2.UserClick();
     for (ui::Edit* edit :
          {&page.Edit5, &page.Edit6, &page.Edit7, &page.Edit8, &page.Edit9, &page.Edit11})
@@ -162,6 +166,10 @@ TEST_F(PersonPageTest, SwitchingTheSecondPersonOffAndOnKeepsItsTextsAcrossNew) {
     EXPECT_EQ(p.FilingStatus, 1);
     EXPECT_EQ(p.Name2, "");
     EXPECT_EQ(p.Age2, 15) << "corrected also without a second person";
+    EXPECT_EQ(p.RetirementAge2, 0);
+    EXPECT_EQ(p.SocialSecurityAge2, 0);
+    EXPECT_EQ(p.EmploymentAge2, 44) << "kept without a second person";
+    EXPECT_EQ(p.PensionAge2, 63) << "kept without a second person";
 
     // New keeps the texts put aside; the one-person plan's fill leaves them alone.
     run.Messages.Expect(ui::MessageKind::Warning,
