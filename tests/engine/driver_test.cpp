@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "planner/engine/factors.hpp"
 #include "planner/plan/default_plan.hpp"
 #include "platform/rtl/exceptions.hpp"
@@ -143,6 +146,65 @@ TEST(Recalculate, PersonTwoContributesByOwnAge) {
     EXPECT_EQ(Contribution(f, 36), 0) << "person 2 is 65 in year 36";
 }
 
+// Without inflation, growth or returns every factor is 0 or 1, so each year shows whose ages
+// have come. Person 1, 50: salary 40000 to 52, pension 10000 from 55, benefits 15000 from 56,
+// contributions 4000. Person 2, 44: salary 30000 from 45 to 48, pension 7000 from 46, benefits
+// 9000 from 47, contributions 2000. In years 3 to 5 only person 2's side applies.
+TEST(Recalculate, IncomesAndContributionsFollowEachPersonsOwnAges) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    Household(p);
+    p.InflationRate = 0;
+    p.SalaryGrowth1 = p.SalaryGrowth2 = 0;
+    p.TaxableReturn = p.TaxDeferredReturn = 0;
+    p.TaxableBalance = 2000000;  // no draws from the savings
+    p.TaxDeferredBalance = 10000;
+    p.Age1 = 50;
+    p.EmploymentAge1 = 50;
+    p.RetirementAge1 = 52;
+    p.Salary1 = 40000;
+    p.TaxDeferredContribution1 = 4000;
+    p.PensionAge1 = 55;
+    p.Pension1 = 10000;
+    p.SocialSecurityAge1 = 56;
+    p.SocialSecurity1 = 15000;
+    p.Age2 = 44;
+    p.EmploymentAge2 = 45;
+    p.RetirementAge2 = 48;
+    p.Salary2 = 30000;
+    p.TaxDeferredContribution2 = 2000;
+    p.PensionAge2 = 46;
+    p.Pension2 = 7000;
+    p.SocialSecurityAge2 = 47;
+    p.SocialSecurity2 = 9000;
+    struct Year {
+        int i;  // person 1 is 49 + i, person 2 43 + i
+        rtl::Int64 salaries, pensions, socialSecurity, taxDeferred;
+    };
+    // A contribution of year i follows the salary of year i - 1 while the person's age in year i
+    // is below the retirement age: person 1 adds 4000 in year 2 only (51), person 2 adds 2000 in
+    // years 3 and 4 (46, 47), nothing in year 2 (no salary at 44) or year 5 (48).
+    const Year years[] = {
+        {1, 40000, 0, 0, 10000},
+        {2, 40000 + 30000, 0, 0, 14000},
+        {3, 30000, 7000, 0, 16000},
+        {4, 30000, 7000, 9000, 18000},
+        {5, 0, 7000, 9000, 18000},
+        {6, 0, 7000 + 10000, 9000, 18000},
+        {7, 0, 7000 + 10000, 9000 + 15000, 18000},
+    };
+    engine::Recalculate(f.context);
+    for (const Year& year : years) {
+        SCOPED_TRACE("year " + std::to_string(year.i));
+        const plan::ForecastYear& y = f.forecast[year.i];
+        EXPECT_EQ(y.Salaries, year.salaries);
+        EXPECT_EQ(y.Pensions, year.pensions);
+        EXPECT_EQ(y.SocialSecurity, year.socialSecurity);
+        EXPECT_EQ(y.TaxDeferred, year.taxDeferred);
+        EXPECT_EQ(y.Distribution, 0);
+    }
+}
+
 TEST(ForecastFirstYear, DistributionFromTheBalanceItself) {
     struct Case {
         int age;
@@ -190,6 +252,44 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     engine::Recalculate(f.context);
     EXPECT_EQ(f.forecast[1].DebtPayments,
               8000 + rtl::RoundHalfEven(engine::PaymentFactor(p, 5) * 5000));
+}
+
+TEST(ForecastFirstYear, OnlyTheStudentFinishingInThePlansYearOwesInYearOne) {
+    // A plan of 2031, so the built-in plan's 2005 is just another year. Each student owes its own
+    // debt with no years to pay, so year 1 pays the whole debt of the one that finishes now.
+    using IntegerField = rtl::Integer plan::Plan::*;
+    using MoneyField = rtl::Money plan::Plan::*;
+    struct StudentFields {
+        IntegerField startYear, endYear;
+        MoneyField debt;
+    };
+    const StudentFields students[] = {
+        {&plan::Plan::StudentStartYear1, &plan::Plan::StudentEndYear1, &plan::Plan::StudentDebt1},
+        {&plan::Plan::StudentStartYear2, &plan::Plan::StudentEndYear2, &plan::Plan::StudentDebt2},
+        {&plan::Plan::StudentStartYear3, &plan::Plan::StudentEndYear3, &plan::Plan::StudentDebt3}};
+    const rtl::Money debts[] = {6000, 7000, 9000};
+    struct Case {
+        std::array<int, 3> endYears;
+        rtl::Money owed;
+    };
+    const Case cases[] = {
+        {{2031, 2005, 2032}, 6000}, {{2032, 2031, 2005}, 7000}, {{2005, 2032, 2031}, 9000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("owed " + std::to_string(c.owed));
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        Household(p);
+        p.CalendarYear = 2031;
+        p.CurrentDebt = 0;
+        for (std::size_t n = 0; n < 3; ++n) {
+            p.*students[n].startYear = 2001;
+            p.*students[n].endYear = c.endYears[n];
+            p.*students[n].debt = debts[n];
+        }
+        engine::Recalculate(f.context);
+        EXPECT_EQ(f.forecast[1].OtherDebt, c.owed);
+        EXPECT_EQ(f.forecast[1].DebtPayments, c.owed);
+    }
 }
 
 TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {

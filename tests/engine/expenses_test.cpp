@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -88,19 +89,23 @@ TEST(CarReplacements, EveryCycleAfterTheYearsLeft) {
 }
 
 TEST(EducationCosts, SchoolYearsUpToTheEndYear) {
-    Plan p;
-    p.CalendarYear = 2005;
-    p.InflationRate = 2.5L;
-    p.StudentStartYear1 = 2006;
-    p.StudentEndYear1 = 2010;
-    p.StudentCost1 = 10000;
-    p.StudentStartYear2 = 2007;  // start and end equal: never in school
-    p.StudentEndYear2 = 2007;
-    p.StudentCost2 = 5000;
-    // R(1.025^j x 10000) per student.
-    const rtl::Int64 expected[] = {0, 10250, 10506, 10769, 11038, 0, 0};
-    for (rtl::Int64 j = 0; j <= 6; ++j) {
-        EXPECT_EQ(engine::EducationCosts(p, j), expected[j]) << "j = " << j;
+    // The same school years in the built-in plan's year and in another one.
+    for (const int year : {2005, 2031}) {
+        SCOPED_TRACE("calendar year " + std::to_string(year));
+        Plan p;
+        p.CalendarYear = year;
+        p.InflationRate = 2.5L;
+        p.StudentStartYear1 = year + 1;
+        p.StudentEndYear1 = year + 5;
+        p.StudentCost1 = 10000;
+        p.StudentStartYear2 = year + 2;  // start and end equal: never in school
+        p.StudentEndYear2 = year + 2;
+        p.StudentCost2 = 5000;
+        // R(1.025^j x 10000) per student.
+        const rtl::Int64 expected[] = {0, 10250, 10506, 10769, 11038, 0, 0};
+        for (rtl::Int64 j = 0; j <= 6; ++j) {
+            EXPECT_EQ(engine::EducationCosts(p, j), expected[j]) << "j = " << j;
+        }
     }
 }
 

@@ -145,12 +145,18 @@ TEST(PersonFactors, PersonTwoReadsOnlyItsOwnValues) {
     p.SalaryGrowth2 = 1.0L;
     p.PensionAge2 = 60;
     p.SocialSecurityAge2 = 42;
+    p.PensionCola2 = 2.0L;
     p.Age1 = 70;  // person 1's values must not leak in
     p.SalaryGrowth1 = 9.0L;
+    p.PensionCola1 = 7.0L;
     EXPECT_EQ(engine::SalaryFactor2(p, 5), 1.11458179687499999994514804369L);
     EXPECT_EQ(engine::SocialSecurityFactor2(p, 3), 1.05062499999999999996964233917L);
     EXPECT_EQ(engine::PensionFactor2(p, 20), 0.0L);
     EXPECT_EQ(engine::SalaryFactor1(p, 5), 0.0L);
+    // Person 2 is 60 in year 21: 1.025^20 = 1.6386164403, then person 2's own COLA of 2 %:
+    // 1.6386164403 x 1.02^2 = 1.7048165445 in year 23 (person 1's 7 % would give 1.8760519625).
+    EXPECT_NEAR(static_cast<double>(engine::PensionFactor2(p, 21)), 1.6386164402903972, 1e-15);
+    EXPECT_NEAR(static_cast<double>(engine::PensionFactor2(p, 23)), 1.7048165444781292, 1e-15);
 }
 
 TEST(InflationGrowth, MinusHundredMakesNegativePowersDivideByZero) {
@@ -167,6 +173,7 @@ TEST(RetirementExpenseFactor, CountsRetiredHalves) {
         int age1, retirementAge1, age2, retirementAge2;
         rtl::Money pension1;
         std::vector<Ext> byYear;  // j = 0, 1, ...
+        rtl::Money pension2 = 0;
     };
     const Case cases[] = {
         {"both retire later", 60, 65, 58, 62, 0, {1.0L, 1.0L, 1.0L, 1.0L, 0.95L, 0.9L, 0.9L}},
@@ -186,6 +193,28 @@ TEST(RetirementExpenseFactor, CountsRetiredHalves) {
          {1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 0.95L, 0.95L}},
         {"both retired", 66, 66, 64, 64, 0, {1.0L, 1.0L, 1.0L, 1.0L}},
         {"one person", 40, 65, 15, 0, 0, {1.0L, 1.0L, 1.0L}},
+        // Person 2 retired already, person 1 retires in 5 years: person 2's pension decides,
+        // and person 1's must not. No pension: 1 - 2 x 10 / 200 = 0.9 from j = 5.
+        {"person 2 retired, no pension",
+         60,
+         65,
+         66,
+         66,
+         1000,
+         {1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 0.9L, 0.9L},
+         0},
+        // With a pension only one half retires: 1 - 10 / 200 = 0.95 from j = 5.
+        {"person 2 retired, with pension",
+         60,
+         65,
+         66,
+         66,
+         0,
+         {1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 0.95L, 0.95L},
+         1000},
+        // A retirement age below the current age (0 here) is no case of its own: no reduction,
+        // also once person 2 retires at j = 3.
+        {"person 1 without retirement age", 40, 0, 60, 63, 0, {1.0L, 1.0L, 1.0L, 1.0L, 1.0L}},
     };
     for (const Case& c : cases) {
         Plan p;
@@ -195,6 +224,7 @@ TEST(RetirementExpenseFactor, CountsRetiredHalves) {
         p.Age2 = c.age2;
         p.RetirementAge2 = c.retirementAge2;
         p.Pension1 = c.pension1;
+        p.Pension2 = c.pension2;
         for (std::size_t j = 0; j < c.byYear.size(); ++j) {
             EXPECT_EQ(engine::RetirementExpenseFactor(p, static_cast<rtl::Int64>(j)), c.byYear[j])
                 << c.name << ", j = " << j;
@@ -214,6 +244,7 @@ TEST(MinimumDistribution, FromLastYearsBalanceFromAge71) {
     f[1].TaxDeferred = 100000;
     f[2].TaxDeferred = 90000;
     p.Age1 = 70;
+    p.Age2 = 80;  // only person 1's age counts
     EXPECT_EQ(engine::MinimumDistribution(p, f, 1), 0);
     EXPECT_EQ(engine::MinimumDistribution(p, f, 2), 3906);  // 100000 / 25.6 = 3906.25
     EXPECT_EQ(engine::MinimumDistribution(p, f, 3), 3644);  // 90000 / 24.7 = 3643.7

@@ -28,6 +28,7 @@ struct FundingCase {
     rtl::Int64 need;  // expenses less income of year 2
     rtl::Int64 taxable, taxDeferred, property, mortgage;
     Draws expected;
+    int age2 = 0;
 };
 
 // Year k = 2; year 1 drew 1000 from tax-deferred savings, which adds to the need.
@@ -37,6 +38,7 @@ Draws Fund(const FundingCase& c) {
     p.InflationRate = 2.5L;
     p.RealEstateGrowth = 1.5L;
     p.Age1 = c.age1;
+    p.Age2 = c.age2;
     p.HomeStatus = c.homeStatus;
     p.YearsToMove = 10;
     f.forecast[1].TaxDeferredDraw = 1000;
@@ -59,6 +61,35 @@ TEST(FundShortfall, BySourceAndAge) {
         {"taxable covers it", 40, 1, 5000, 10000, 90000, 0, 0, {5000, 0, 0, 0, false}},
         {"under 60, no home", 40, 1, 30000, 10000, 90000, 0, 0, {10000, 0, 0, 20000, false}},
         {"from 60, tax-deferred", 60, 1, 30000, 10000, 90000, 0, 0, {10000, 20000, 0, 0, false}},
+        // The draws of year 2 are taken in year 3: person 1 is 57 + 2 = 59, then 58 + 2 = 60.
+        {"person 1 is 59 when drawing",
+         57,
+         1,
+         30000,
+         10000,
+         90000,
+         0,
+         0,
+         {10000, 0, 0, 20000, false}},
+        {"person 1 is 60 when drawing",
+         58,
+         1,
+         30000,
+         10000,
+         90000,
+         0,
+         0,
+         {10000, 20000, 0, 0, false}},
+        {"person 2's age plays no part",
+         40,
+         1,
+         30000,
+         10000,
+         90000,
+         0,
+         0,
+         {10000, 0, 0, 20000, false},
+         70},
         {"from 60, tax-deferred runs out",
          60,
          1,

@@ -142,6 +142,48 @@ TaxYear EqualIncomes() {
     return t;
 }
 
+// Only person 2's side applies in year 3 (person 1 is 52 and earns, draws a pension and
+// Social Security only from 55, 60 and 67), without inflation (Fy = G = 1) and without
+// investments. Person 2, 64: wages 40000, benefits 12000, so I2 = 52000 - 12000 = 40000; the
+// payroll taxes are 40000 x 0.062 = 2480 and 40000 x 0.0145 = 580. The itemized deduction is
+// 150000 x 6 % + 3000 = 12000; the state ratios are 1.25 for person 1 and 1.3 for person 2.
+// - Status 1 taxes person 1 alone, who has nothing: 0.
+// - Status 2: both benefits follow person 1's factor, 0, so none is taxable; T = 40000 - 12000
+//   - 6200 = 21800, Fed = 0.00924065 x 21800^1.25957 = 2693.346; person 1's ratio:
+//   R(1.25 x 2693.346) = 3367, plus person 2's payroll taxes: 6427.
+// - Statuses 3 and 4: taxable benefits min(R(20000 + 3000 - 12500), R(0.85 x 12000)) = 10200,
+//   AGI2 = 50200, which is larger, so the itemized deduction is person 2's: T2 = 50200 - 12000 -
+//   3100 = 35100, Fed2 = 0.01380668 x 35100^1.23525 = 5684.338; person 1's T is 0. Total
+//   R(2480 + 580 + 1.3 x 5684.338) = R(10449.639) = 10450.
+TaxYear PersonTwoOnly() {
+    TaxYear t{CalendarYear2007(), {}};
+    Plan& p = t.plan;
+    p.InflationRate = 0;
+    p.Age1 = 50;
+    p.EmploymentAge1 = 55;
+    p.RetirementAge1 = 65;
+    p.Salary1 = 70000;
+    p.SalaryGrowth1 = 5.0L;
+    p.PensionAge1 = 60;
+    p.Pension1 = 5000;
+    p.SocialSecurityAge1 = 67;
+    p.SocialSecurity1 = 18000;
+    p.Age2 = 62;
+    p.EmploymentAge2 = 62;
+    p.RetirementAge2 = 66;
+    p.Salary2 = 40000;
+    p.SalaryGrowth2 = 0;
+    p.SocialSecurityAge2 = 62;
+    p.SocialSecurity2 = 12000;
+    p.FederalTax1 = 4000;
+    p.StateTax1 = 1000;
+    p.FederalTax2 = 2000;
+    p.StateTax2 = 600;
+    t.forecast[3].Mortgage = 150000;
+    t.forecast[3].PropertyTax = 3000;
+    return t;
+}
+
 TEST(ForecastIncomeTaxes, ByFilingStatus) {
     struct Case {
         const char* household;
@@ -150,7 +192,7 @@ TEST(ForecastIncomeTaxes, ByFilingStatus) {
         rtl::Int64 expected;
     };
     // Worked through the steps with an independent 80-bit model of the arithmetic; the equal
-    // incomes by hand, as shown above.
+    // incomes and person 2 alone by hand, as shown above.
     const Case cases[] = {
         {"working", Working, 1, 15891},
         {"working", Working, 2, 24395},
@@ -163,6 +205,10 @@ TEST(ForecastIncomeTaxes, ByFilingStatus) {
         {"retired", Retired, 3, 3721},
         {"equal incomes", EqualIncomes, 3, 30395},
         {"equal incomes", EqualIncomes, 4, 30395},
+        {"person 2 only", PersonTwoOnly, 1, 0},
+        {"person 2 only", PersonTwoOnly, 2, 6427},
+        {"person 2 only", PersonTwoOnly, 3, 10450},
+        {"person 2 only", PersonTwoOnly, 4, 10450},
     };
     for (const Case& c : cases) {
         TaxYear t = c.make();

@@ -78,24 +78,40 @@ TEST(SumTaxes, PersonTwosIncomeTaxesOnlyWhenFilingAlone) {
 }
 
 TEST(EstimateFica, OnlyForPersonsWorkingFromTheCurrentAge) {
-    EngineFixture f;
-    Plan& p = f.plan;
-    p.CalendarYear = 2005;
-    p.FilingStatus = 2;
-    p.Age1 = 40;
-    p.EmploymentAge1 = 40;
-    p.Salary1 = 50000;
-    p.Age2 = 38;
-    p.EmploymentAge2 = 39;  // starts next year
-    p.Salary2 = 40000;
-    p.SocialSecurityTax2 = 999;
-    engine::EstimateFica(p, f.view);
-    EXPECT_EQ(p.SocialSecurityTax1, 3100);
-    EXPECT_EQ(p.MedicareTax1, 725);
-    EXPECT_EQ(p.SocialSecurityTax2, 0);
-    EXPECT_EQ(p.MedicareTax2, 0);
-    EXPECT_EQ(p.TotalTaxes, 3825);
-    EXPECT_EQ(f.view.TaxTotal, "$3,825");
+    struct Case {
+        const char* name;
+        int employmentAge1, employmentAge2;  // the current ages are 40 and 38
+        rtl::Money socialSecurity1, medicare1, socialSecurity2, medicare2, total;
+        const char* shown;
+    };
+    // Salaries 50000 and 40000: 50000 x 0.062 = 3100 and 50000 x 0.0145 = 725; 40000 x 0.062 =
+    // 2480 and 40000 x 0.0145 = 580. A payroll tax left from before (999) is cleared.
+    const Case cases[] = {
+        {"person 2 starts next year", 40, 39, 3100, 725, 0, 0, 3825, "$3,825"},
+        {"person 1 starts next year", 41, 38, 0, 0, 2480, 580, 3060, "$3,060"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        Plan& p = f.plan;
+        p.CalendarYear = 2005;
+        p.FilingStatus = 2;
+        p.Age1 = 40;
+        p.EmploymentAge1 = c.employmentAge1;
+        p.Salary1 = 50000;
+        p.Age2 = 38;
+        p.EmploymentAge2 = c.employmentAge2;
+        p.Salary2 = 40000;
+        p.SocialSecurityTax1 = 999;
+        p.SocialSecurityTax2 = 999;
+        engine::EstimateFica(p, f.view);
+        EXPECT_EQ(p.SocialSecurityTax1, c.socialSecurity1);
+        EXPECT_EQ(p.MedicareTax1, c.medicare1);
+        EXPECT_EQ(p.SocialSecurityTax2, c.socialSecurity2);
+        EXPECT_EQ(p.MedicareTax2, c.medicare2);
+        EXPECT_EQ(p.TotalTaxes, c.total);
+        EXPECT_EQ(f.view.TaxTotal, c.shown);
+    }
 }
 
 TEST(SumAssets, HomeCountsOnlyWhenOwnedNow) {

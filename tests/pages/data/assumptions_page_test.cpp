@@ -13,6 +13,10 @@ namespace {
 using namespace pages;
 using pages_test::SetupPagesTest;
 
+const std::string ReviseQuestion =
+    "You have changed the current year. This\r\nmay have affected the current ages on\r\nthe "
+    "personal page. Would you like revise\r\nthem now?";
+
 TEST_F(SetupPagesTest, TheYearChecksFollowTheParseCheck) {
     Tf8assum& page = Open(planner.f8assum());
     page.Edits[0]->UserType("2004");
@@ -26,16 +30,27 @@ TEST_F(SetupPagesTest, TheYearChecksFollowTheParseCheck) {
     EXPECT_EQ(p.RealEstateGrowth, -0.35L);
 }
 
+TEST_F(SetupPagesTest, TheYearBoundHoldsAtItsEdgeInAPlanOfAnotherYear) {
+    // The plan's year is 2024: neither the year shown nor the built-in plan's 2005 decides.
+    Tf8assum& page = Open(planner.f8assum());
+    page.Edits[0]->UserType("2004");
+    ExpectBox(page, ui::MessageKind::Error, "Calendar year can not be less then 2005.");
+    EXPECT_FALSE(Choose(page, "Graph1"));
+    EXPECT_EQ(p.CalendarYear, 2004);
+    page.Edits[0]->UserType("2005");
+    ExpectBox(page, ui::MessageKind::Information, ReviseQuestion, ui::MessageButton::No);
+    EXPECT_TRUE(Choose(page, "Graph1"));
+    EXPECT_EQ(p.CalendarYear, 2005);
+    EXPECT_EQ(Showing(), &planner.f1graph());
+}
+
 TEST_F(SetupPagesTest, AChangedYearAsksWhetherToReviseTheAges) {
-    const std::string question =
-        "You have changed the current year. This\r\nmay have affected the current ages on\r\nthe "
-        "personal page. Would you like revise\r\nthem now?";
     Tf8assum& page = planner.f8assum();
     // From a menu: Yes leads to the personal data page, No to the exit's own page.
     for (auto [answer, shown] : {std::pair{ui::MessageButton::Yes, PersonPageNumber},
                                  std::pair{ui::MessageButton::No, PlanPageNumber}}) {
         Open(page).Edits[0]->UserType("2026");
-        ExpectBox(page, ui::MessageKind::Information, question, answer);
+        ExpectBox(page, ui::MessageKind::Information, ReviseQuestion, answer);
         EXPECT_TRUE(Choose(page, "Plan1"));
         EXPECT_EQ(Showing(), &planner.PageWindow(shown));
         EXPECT_FALSE(planner.State.ReviseAges);
@@ -44,7 +59,7 @@ TEST_F(SetupPagesTest, AChangedYearAsksWhetherToReviseTheAges) {
     }
     // From the close box: Yes keeps the page; the next refused menu read goes to the ages.
     Open(page).Edits[0]->UserType("2026");
-    ExpectBox(page, ui::MessageKind::Information, question, ui::MessageButton::Yes);
+    ExpectBox(page, ui::MessageKind::Information, ReviseQuestion, ui::MessageButton::Yes);
     page.UserClose();
     EXPECT_TRUE(page.Visible());
     EXPECT_TRUE(planner.State.ReviseAges);

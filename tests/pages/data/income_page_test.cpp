@@ -30,6 +30,9 @@ TEST_F(SetupPagesTest, AnIncomeThatNeedsAnAgeSetsItAndTheExitLeadsOnceToThePerso
         {"pension", "Edit4", &plan::Plan::PensionAge1, 65},
         {"Social Security", "Edit5", &plan::Plan::SocialSecurityAge1, 65},
         {"person 2's salary", "Edit7", &plan::Plan::EmploymentAge2, 38},
+        {"person 2's salary sets the retirement age", "Edit7", &plan::Plan::RetirementAge2, 65},
+        {"person 2's contribution alone", "Edit8", &plan::Plan::EmploymentAge2, 38},
+        {"person 2's pension", "Edit9", &plan::Plan::PensionAge2, 65},
         {"person 2's Social Security", "Edit10", &plan::Plan::SocialSecurityAge2, 65},
     };
     Tf5income& page = planner.f5income();

@@ -87,6 +87,7 @@ TEST_F(PersonPageTest, AgesAreCorrectedInThePlanOnly) {
         {"12", "0", "0", "95", 15, 0, 0, 95},   {"95", "60", "0", "20", 90, 65, 0, 20},
         {"90", "91", "0", "5", 90, 91, 0, 15},  {"89", "0", "0", "15", 89, 0, 0, 15},
         {"70", "60", "0", "30", 70, 65, 0, 30}, {"40", "0", "25", "30", 40, 0, 40, 30},
+        {"14", "0", "0", "14", 15, 0, 0, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.age1) + " " + c.retirement1 + " " + c.employment1);
@@ -104,9 +105,58 @@ TEST_F(PersonPageTest, AgesAreCorrectedInThePlanOnly) {
     }
 }
 
+TEST_F(PersonPageTest, StartAgesBelowTheCurrentAgeAreRaisedAgainstTheirOwnPersonsAge) {
+    using Age = rtl::Integer plan::Plan::*;
+    struct Case {
+        const char* name;
+        const char* age1;
+        const char* age2;
+        const char* edit;
+        const char* typed;
+        Age age;
+        rtl::Integer expected;
+    };
+    // Person 1 is 60 and person 2 30, or the other way round, so that a start age compared with
+    // the other person's age shows; a start age equal to the current age stays.
+    const Case cases[] = {
+        {"retirement 1 below", "60", "30", "Edit3", "50", &plan::Plan::RetirementAge1, 65},
+        {"pension 1 below", "60", "30", "Edit12", "59", &plan::Plan::PensionAge1, 65},
+        {"Social Security 1 at the age", "60", "30", "Edit4", "60", &plan::Plan::SocialSecurityAge1,
+         60},
+        {"employment 1 below", "60", "30", "Edit10", "45", &plan::Plan::EmploymentAge1, 60},
+        {"retirement 2 below", "30", "60", "Edit7", "50", &plan::Plan::RetirementAge2, 65},
+        {"pension 2 below", "30", "60", "Edit9", "59", &plan::Plan::PensionAge2, 65},
+        {"Social Security 2 below", "30", "60", "Edit8", "40", &plan::Plan::SocialSecurityAge2, 65},
+        {"Social Security 2 at the age", "30", "60", "Edit8", "60", &plan::Plan::SocialSecurityAge2,
+         60},
+        {"employment 2 below", "30", "60", "Edit11", "45", &plan::Plan::EmploymentAge2, 60},
+        {"employment 2 at the age", "30", "60", "Edit11", "60", &plan::Plan::EmploymentAge2, 60},
+        // Against the corrected ages: 12 and 5 become 15, so 14 lies below them.
+        {"retirement 1 below the corrected age", "12", "30", "Edit3", "14",
+         &plan::Plan::RetirementAge1, 65},
+        {"pension 2 below the corrected age", "30", "5", "Edit9", "14", &plan::Plan::PensionAge2,
+         65},
+        {"employment 2 below the corrected age", "30", "5", "Edit11", "14",
+         &plan::Plan::EmploymentAge2, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Type(page.Edit2, c.age1);
+        Type(page.Edit6, c.age2);
+        Type(*page.Find<ui::Edit>(c.edit), c.typed);
+        EXPECT_TRUE(Leave());
+        EXPECT_EQ(p.*c.age, c.expected);
+    }
+}
+
 TEST_F(PersonPageTest, SwitchingTheSecondPersonOffAndOnKeepsItsTextsAcrossNew) {
     Type(page.Edit6, "41");
     Type(page.Edit9, "62");
+    p.EmploymentAge2 = 44;
+    p.RetirementAge2 = 66;
+    p.PensionAge2 = 63;
+    p.SocialSecurityAge2 = 67;
     page.CheckBox2.UserClick();
     for (ui::Edit* edit :
          {&page.Edit5, &page.Edit6, &page.Edit7, &page.Edit8, &page.Edit9, &page.Edit11})
@@ -116,6 +166,10 @@ TEST_F(PersonPageTest, SwitchingTheSecondPersonOffAndOnKeepsItsTextsAcrossNew) {
     EXPECT_EQ(p.FilingStatus, 1);
     EXPECT_EQ(p.Name2, "");
     EXPECT_EQ(p.Age2, 15) << "corrected also without a second person";
+    EXPECT_EQ(p.RetirementAge2, 0);
+    EXPECT_EQ(p.SocialSecurityAge2, 0);
+    EXPECT_EQ(p.EmploymentAge2, 44) << "kept without a second person";
+    EXPECT_EQ(p.PensionAge2, 63) << "kept without a second person";
 
     // New keeps the texts put aside; the one-person plan's fill leaves them alone.
     run.Messages.Expect(ui::MessageKind::Warning,
