@@ -26,7 +26,7 @@ const std::vector<PageTable> CategoryTables = {
          Shown("Edit6", &Plan::HousingPayment),
          // The expense summary has taken it from the current home's tax.
          Shown("Edit7", &Plan::RealEstateTax),
-         // The five typed, the housing payment and the real estate taxes.
+         // The five typed, the household's housing payment and its home's tax.
          Formed("Edit8", &Plan::HomeTotal, 1310 + 2620 + 730 + 1940 + 455 + 12000 + 4000),
      },
      nullptr,

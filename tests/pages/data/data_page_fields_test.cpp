@@ -193,53 +193,6 @@ const std::vector<PageTable> Tables = {
 
 }  // namespace
 
-void TwoPersonPlan(Plan& p) {
-    p.SecondPerson = true;
-    p.Name1 = "Ann Rowe";
-    p.Name2 = "Bob Rowe";
-    p.Age1 = 40;
-    p.EmploymentAge1 = 40;
-    p.RetirementAge1 = 65;
-    p.PensionAge1 = 65;
-    p.SocialSecurityAge1 = 70;
-    p.Age2 = 38;
-    p.EmploymentAge2 = 38;
-    p.RetirementAge2 = 64;
-    p.PensionAge2 = 66;
-    p.SocialSecurityAge2 = 69;
-    p.Salary1 = 60000;
-    p.Salary2 = 50000;
-    p.FilingStatus = 2;
-    p.FederalTax1 = 4000;
-    p.StateTax1 = 1000;
-    p.FederalTax2 = 3000;
-    p.StateTax2 = 500;
-    p.CalendarYear = 2024;
-    p.TaxableBalance = 80000;
-    p.TaxDeferredBalance = 120000;
-    p.CurrentDebt = 5000;
-    p.DebtYears = 3;
-    p.HomeStatus = 2;
-    p.HomeValue = 300000;
-    p.HomeTax = 4000;
-    p.MortgageBalance = 150000;
-    p.MortgageYears = 20;
-    p.YearsToMove = 1;
-    p.HomeInsurance = 1200;
-    p.HomeUtilities = 2400;
-    p.HousingPayment = 12000;
-    p.AutoTotal = 2100;
-    p.MedicalTotal = 3300;
-    p.CommunicationTotal = 1400;
-    p.EntertainmentTotal = 2600;
-    p.FoodTotal = 7700;
-    p.OtherTotal = 900;
-    p.StudentStartYear1 = 2024;
-    p.StudentCost1 = 4500;
-    // A later event the user moves into the calendar year.
-    p.EventYear1 = 2030;
-}
-
 TEST_P(DataPageFieldsTest, EachFieldFillsItsPlanValueWhichASaveAndAnOpenShowAgain) {
     const PageTable& table = GetParam();
     OpenAndChoose();
