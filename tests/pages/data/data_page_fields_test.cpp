@@ -1,83 +1,24 @@
-// Every field of the seven data pages, from the pages' layouts: the plan value each edit fills,
-// typed as a user types it, read when the page is left, kept through a save and an open and
-// shown again; what each shown-only field shows; and the order the Tab key takes.
+// Every field of the data and category pages, from the pages' layouts: the plan value each edit
+// fills, typed as a user types it, read when the page is left, kept through a save and an open
+// and shown again; what each shown-only field shows; and the order the Tab key takes. The tables
+// of the seven data pages are here, those of the category pages beside the category page tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "planner/pages/pages.hpp"
-#include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
-#include "tests/support/headless_planner.hpp"
+#include "tests/pages/data/page_fields_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
-namespace {
+namespace page_fields {
 
 using namespace pages;
-using plan::Plan;
-using test_support::HeadlessPlanner;
 
-using PlanValue = std::variant<std::monostate, rtl::Money Plan::*, rtl::Integer Plan::*,
-                               rtl::Rate Plan::*, std::string Plan::*, bool Plan::*>;
-using Value = std::variant<std::monostate, rtl::Money, rtl::Integer, rtl::Rate, std::string, bool>;
-
-enum class Kind {
-    Typed,   // an edit the user types into
-    Shown,   // an edit or label the page writes and the user cannot type into
-    Chosen,  // a radio button or check box the user checks
-    Stop,    // a tab stop that fills no plan value
-};
-
-constexpr int NoTab = -1;
-
-struct Row {
-    const char* control;
-    Kind kind;
-    PlanValue value;
-    std::string typed;  // what the user types, which is also what the page's fill shows
-    Value stored;       // what the plan holds once the page is left
-    Value before;       // a chosen control's value when the page opens: the choice changes it
-    int tab = NoTab;    // the tab order of a stop on the form
-};
-
-template <class T>
-Row Entry(const char* edit, T Plan::*value, std::string typed, std::type_identity_t<T> stored,
-          int tab) {
-    return {edit, Kind::Typed, value, std::move(typed), stored, {}, tab};
-}
-Row Entry(const char* edit, std::string Plan::*value, const std::string& typed, int tab) {
-    return {edit, Kind::Typed, value, typed, typed, {}, tab};
-}
-template <class T>
-Row Shown(const char* control, T Plan::*value) {
-    return {control, Kind::Shown, value, {}, {}, {}, NoTab};
-}
-template <class T>
-Row Choice(const char* control, T Plan::*value, std::type_identity_t<T> before,
-           std::type_identity_t<T> chosen) {
-    return {control, Kind::Chosen, value, {}, chosen, before, NoTab};
-}
-Row Stop(const char* control, int tab) { return {control, Kind::Stop, {}, {}, {}, {}, tab}; }
-
-struct PageTable {
-    const char* name;
-    int page;
-    const char* exit;  // the validated menu item the user leaves by
-    std::vector<Row> rows;
-    // An information box with Yes and No that the exit asks, answered No.
-    const char* question = nullptr;
-};
-
-// A failing row names its table.
-void PrintTo(const PageTable& table, std::ostream* out) { *out << table.name; }
+namespace {
 
 const std::vector<PageTable> Tables = {
     {"PersonalData",
@@ -250,155 +191,21 @@ const std::vector<PageTable> Tables = {
      }},
 };
 
-Value ValueIn(const Plan& p, const PlanValue& value) {
-    return std::visit(
-        [&](auto member) -> Value {
-            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
-                return {};
-            } else {
-                return p.*member;
-            }
-        },
-        value);
-}
-
-void Store(Plan& p, const PlanValue& value, const Value& stored) {
-    std::visit(
-        [&](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                using T = std::remove_reference_t<decltype(p.*member)>;
-                p.*member = std::get<T>(stored);
-            }
-        },
-        value);
-}
-
-// A shown amount as the pages write it.
-std::string TextOf(const Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    return plan::FormatDollars(std::get<rtl::Money>(value));
-}
-
-// A household whose every value differs from what the tables type, with every age set so that
-// no income defaults one, and with a distinct amount on every line of the expense summary.
-void TwoPersonPlan(Plan& p) {
-    p.SecondPerson = true;
-    p.Name1 = "Ann Rowe";
-    p.Name2 = "Bob Rowe";
-    p.Age1 = 40;
-    p.EmploymentAge1 = 40;
-    p.RetirementAge1 = 65;
-    p.PensionAge1 = 65;
-    p.SocialSecurityAge1 = 70;
-    p.Age2 = 38;
-    p.EmploymentAge2 = 38;
-    p.RetirementAge2 = 64;
-    p.PensionAge2 = 66;
-    p.SocialSecurityAge2 = 69;
-    p.Salary1 = 60000;
-    p.Salary2 = 50000;
-    p.FilingStatus = 2;
-    p.FederalTax1 = 4000;
-    p.StateTax1 = 1000;
-    p.FederalTax2 = 3000;
-    p.StateTax2 = 500;
-    p.CalendarYear = 2024;
-    p.TaxableBalance = 80000;
-    p.TaxDeferredBalance = 120000;
-    p.CurrentDebt = 5000;
-    p.DebtYears = 3;
-    p.HomeStatus = 2;
-    p.HomeValue = 300000;
-    p.HomeTax = 4000;
-    p.MortgageBalance = 150000;
-    p.MortgageYears = 20;
-    p.YearsToMove = 1;
-    p.HomeInsurance = 1200;
-    p.HomeUtilities = 2400;
-    p.HousingPayment = 12000;
-    p.AutoTotal = 2100;
-    p.MedicalTotal = 3300;
-    p.CommunicationTotal = 1400;
-    p.EntertainmentTotal = 2600;
-    p.FoodTotal = 7700;
-    p.OtherTotal = 900;
-    p.StudentStartYear1 = 2024;
-    p.StudentCost1 = 4500;
-}
-
-class DataPageFieldsTest : public testing::TestWithParam<PageTable> {
-  protected:
-    DataPageFieldsTest() : planner(run.Planner()), p(planner.Plan) { TwoPersonPlan(p); }
-
-    DataPage& TablePage() const {
-        return dynamic_cast<DataPage&>(planner.PageWindow(GetParam().page));
-    }
-    template <class T>
-    T& Control(const Row& row) const {
-        T* control = TablePage().Find<T>(row.control);
-        if (control == nullptr) throw std::runtime_error(std::string("no control ") + row.control);
-        return *control;
-    }
-    // As a menu opens it, and the message loop's next turn, where the pages that fill at their
-    // next paint are filled.
-    void Open() {
-        for (pages::Page* window : planner.Windows())
-            if (window->Visible()) window->Hide();
-        planner.f1graph().LeaveTo(GetParam().page);
-        TablePage().Paint();
-        run.App.RunPostedCalls();
-    }
-    // The choices come first: they decide which rows the page shows.
-    void OpenAndChoose() {
-        for (const Row& row : GetParam().rows)
-            if (row.kind == Kind::Chosen) Store(p, row.value, row.before);
-        Open();
-        for (const Row& row : GetParam().rows) {
-            if (row.kind != Kind::Chosen) continue;
-            if (auto* box = TablePage().Find<ui::CheckBox>(row.control)) {
-                if (!box->Checked()) box->UserClick();
-            } else {
-                Control<ui::RadioButton>(row).UserClick();
-            }
-        }
-    }
-    std::string Displayed(const Row& row) const {
-        if (auto* edit = TablePage().Find<ui::Edit>(row.control)) return edit->Text();
-        return Control<ui::Label>(row).Caption();
-    }
-    // Each field shown shows its plan value as the plan holds it now.
-    void ExpectShownValues() const {
-        for (const Row& row : GetParam().rows) {
-            if (row.kind != Kind::Shown) continue;
-            EXPECT_EQ(Displayed(row), TextOf(ValueIn(p, row.value))) << row.control;
-            if (auto* edit = TablePage().Find<ui::Edit>(row.control)) {
-                EXPECT_TRUE(edit->ReadOnly()) << row.control;
-            }
-        }
-    }
-    void ExpectStoredValues(const char* when) const {
-        for (const Row& row : GetParam().rows) {
-            if (row.kind == Kind::Typed || row.kind == Kind::Chosen) {
-                EXPECT_EQ(ValueIn(p, row.value), row.stored) << row.control << " " << when;
-            }
-        }
-    }
-
-    HeadlessPlanner run;
-    Planner& planner;
-    Plan& p;
-};
+}  // namespace
 
 TEST_P(DataPageFieldsTest, EachFieldFillsItsPlanValueWhichASaveAndAnOpenShowAgain) {
     const PageTable& table = GetParam();
     OpenAndChoose();
     ExpectShownValues();
     // Every value typed or shown differs from the others, so that two fields bound to each
-    // other's values cannot pass, and no typed value is in the plan before it is typed.
+    // other's values cannot pass, and no typed value or formed total is in the plan before.
     std::set<std::string> texts;
     for (const Row& row : table.rows) {
         if (row.kind == Kind::Shown) {
             EXPECT_TRUE(texts.insert(Displayed(row)).second) << row.control << " repeats a value";
+        }
+        if (IsFormed(row)) {
+            EXPECT_NE(ValueIn(p, row.value), row.stored) << row.control << " holds it already";
         }
         if (row.kind != Kind::Typed) continue;
         EXPECT_TRUE(texts.insert(row.typed).second) << row.control << " repeats a value";
@@ -417,7 +224,7 @@ TEST_P(DataPageFieldsTest, EachFieldFillsItsPlanValueWhichASaveAndAnOpenShowAgai
     ASSERT_FALSE(TablePage().Visible()) << "the page was refused";
     EXPECT_EQ(run.Messages.Pending(), 0u);
     ExpectStoredValues("when the page is left");
-    ExpectShownValues();
+    ExpectShownValues(true);
 
     testing_support::TempFolder folder;
     plan::SavePlan(p, folder.Path("Fields.plan"));
@@ -459,9 +266,6 @@ TEST_P(DataPageFieldsTest, TheTabStopsRunInTheOrderOfTheLayout) {
     EXPECT_EQ(walked, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, DataPageFieldsTest, testing::ValuesIn(Tables),
-                         [](const testing::TestParamInfo<PageTable>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pages, DataPageFieldsTest, testing::ValuesIn(Tables), TableName);
 
-}  // namespace
+}  // namespace page_fields
