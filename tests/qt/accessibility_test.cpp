@@ -227,7 +227,8 @@ TEST_F(AccessibilityTest, ALabelIsTiedToTheEditItNames) {
 }
 
 // The home status page lays its rows out anew for each status: the names and the ties follow
-// the labels, and a heading that shows a person's name follows the plan.
+// the labels; a heading that shows a person's name follows the plan, and a name the page gives
+// follows the page.
 TEST_F(AccessibilityTest, NamesFollowTheLabelsAPageLaysOutAnew) {
     planner.Plan.HomeStatus = 1;
     app.ShowMainForm();
@@ -266,6 +267,11 @@ TEST_F(AccessibilityTest, NamesFollowTheLabelsAPageLaysOutAnew) {
     planner.Plan.Name2 = "Ann Lee";
     page.LeaveTo(pages::IncomePageNumber);
     EXPECT_EQ(NameOf(planner.f5income(), "Edit7"), "Ann Lee, total annual salary at start age");
+
+    // A name the page gives reaches a window that is there already.
+    pages::Tf1graph& graph = planner.f1graph();
+    graph.CheckBox4.SetAccessibleName("Savings");
+    EXPECT_EQ(NameOf(graph, "CheckBox4"), "Savings");
 }
 
 }  // namespace
