@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include "platform/qt/accessible_roles.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/desktop_shell.hpp"
 #include "platform/qt/dialogs.hpp"
@@ -30,6 +31,7 @@ Backend::Backend(int& argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Menus and message boxes use the system's dialog font of the platform (8 points).
     QApplication::setFont(ToQFont(ui::Font{}));
+    InstallAccessibleRoles();
 }
 
 Backend::~Backend() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/qt/accessible_names.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/standard_controls.hpp"
 #include "platform/ui/application.hpp"
@@ -59,6 +60,7 @@ FormWindow::FormWindow(ui::Form& form, const std::vector<BindingFactory>& factor
     BindMenu();
     BindControls(form_);
     UpdateTabChain();
+    UpdateNames();
     ApplyGeometry();
 
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -86,6 +88,7 @@ void FormWindow::Changed(ui::Component& component, ui::Property property) {
         found->second->Update(property);
         if (property == ui::Property::TabOrder || property == ui::Property::TabStop)
             UpdateTabChain();
+        if (ChangesNames(component, property)) UpdateNames();
     } else if (menu_) {
         menu_->Update(component, property);
     }
@@ -95,6 +98,7 @@ void FormWindow::Added(ui::Component& component) {
     if (auto* control = dynamic_cast<ui::Control*>(&component)) {
         BindControl(*control);
         UpdateTabChain();
+        UpdateNames();
     } else if (auto* item = dynamic_cast<ui::MenuItem*>(&component)) {
         if (menu_) menu_->Added(*item);
         ApplyGeometry();  // the first item gives the form its menu bar
@@ -112,6 +116,7 @@ void FormWindow::FormChanged(ui::Property property) {
     switch (property) {
         case ui::Property::Caption:
             setWindowTitle(WindowTitle(form_.Caption()));
+            UpdateNames();  // a control that nothing names takes the window's
             break;
         case ui::Property::Bounds:
             ApplyGeometry();
@@ -295,6 +300,10 @@ void FormWindow::UpdateTabChain() {
     };
     collect(collect, form_);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormWindow::UpdateNames() {
+    NameControls(form_, [this](const ui::Control& control) { return WidgetOf(control); });
 }
 
 void FormWindow::FocusActiveControl() {

@@ -149,6 +149,12 @@ void Control::SetShowHint(bool showHint) {
     Changed(Property::Hint);
 }
 
+void Control::SetAccessibleName(std::string name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
+    Changed(Property::AccessibleName);
+}
+
 void Control::RunUserAction(const std::function<void()>& action) { App().RunGuarded(action); }
 
 void Control::LookChanged(Property property) {

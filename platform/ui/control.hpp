@@ -117,6 +117,11 @@ class Control : public Component {
     void SetHint(std::string hint);
     void SetShowHint(bool showHint);
 
+    // What a screen reader calls a control that nothing on the page names: empty leaves the
+    // name to the backend's rule (the label beside it, its column's heading).
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+
   protected:
     enum class Focusable { No, Yes };
     Control(const ControlInit& init, Focusable focusable, ui::Color ownColor, bool parentColor);
@@ -144,6 +149,7 @@ class Control : public Component {
     bool parentFont_ = true;
     std::string hint_;
     bool showHint_ = false;
+    std::string accessibleName_;
 };
 
 }  // namespace ui

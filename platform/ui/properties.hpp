@@ -19,6 +19,7 @@ enum class Property {
     TabOrder,
     TabStop,
     Hint,  // Hint and ShowHint
+    AccessibleName,
     Alignment,
     AutoSize,
     WordWrap,

@@ -65,7 +65,19 @@ ui::MenuItem& Tf1graph::AddMenus() {
     return AddDollarsItem("DollarsInflationAdjusted1");
 }
 
-void Tf1graph::FormCreate() { Owner().StartUp(); }
+void Tf1graph::FormCreate() {
+    // A screen reader calls each box by the series it switches, as the legend beside it says,
+    // also when the rest of the start-up fails.
+    struct NameBoxesAtEnd {
+        Tf1graph& page;
+        ~NameBoxesAtEnd() {
+            const auto& names = page.Owner().State.SeriesNames;
+            for (std::size_t s = 0; s < names.size(); ++s)
+                page.SeriesBoxes()[s]->SetAccessibleName(names[s]);
+        }
+    } nameBoxes{*this};
+    Owner().StartUp();
+}
 
 views::GraphInputs Tf1graph::Inputs() const {
     const Planner& owner = Owner();

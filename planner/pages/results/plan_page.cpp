@@ -52,6 +52,7 @@ constexpr std::array<int, 2> SpacerColumns = {7, 11};
 ui::StringGrid& AddGrid(ui::Form& form) {
     auto& grid = form.Add<ui::StringGrid>("sgrid");
     grid.SetAlign(ui::Align::Client);
+    grid.SetAccessibleName("Forecast by year");
     grid.SetColor(ui::clAqua);
     grid.SetFixedColor(ui::clYellow);
     grid.SetFont(ui::Font{"MS Sans Serif", -11, ui::FontStyle::Bold, ui::clBlack});
