@@ -10,34 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "planner/pages/frame/planner.hpp"
-#include "planner/pages/pages.hpp"
 #include "planner/plan/plan_file.hpp"
-#include "platform/gfx/recording_bitmap.hpp"
-#include "platform/gfx/recording_printer.hpp"
-#include "tests/qt/qt_fixture.hpp"
-#include "tests/support/test_machine.hpp"
+#include "tests/qt/qt_planner.hpp"
 
 namespace qttest {
 namespace {
 
-class DataPageQtTest : public QtBackendTest {
-  protected:
-    test_support::TestMachine machine;
-    os::RecordingHelpViewer help;
-    os::RecordingShell shell;
-    gfx::RecordingBitmapFactory bitmaps;
-    gfx::RecordingPrinter printer;
-    pages::Planner planner{{app,
-                            TheBackend().Screen(),
-                            help,
-                            shell,
-                            bitmaps,
-                            printer,
-                            TheBackend().Clipboard(),
-                            machine.ProgramFile(),
-                            {}}};
-};
+using DataPageQtTest = QtPlannerTest;
 
 TEST_F(DataPageQtTest, TypedAgeReachesThePlanThroughTheGraphMenuItem) {
     app.ShowMainForm();
