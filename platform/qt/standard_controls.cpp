@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/qt/command_key_filter.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/string_grid_binding.hpp"
 #include "platform/rtl/cp1252.hpp"
@@ -116,6 +117,7 @@ class Cp1252LineValidator : public QValidator {
 class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
   public:
     EditBinding(ui::Edit& edit, QWidget& parent) : TypedBinding(edit, *new QLineEdit(&parent)) {
+        KeepCommandKeysOutOfText(view_);
         QObject::connect(&view_, &QLineEdit::textEdited, &Context(), [this](const QString& text) {
             model_.UserType(ToStdString(text));
             UpdateOwn(ui::Property::Text);  // the model may have refused or replaced it
@@ -161,6 +163,7 @@ class MemoBinding : public TypedBinding<ui::Memo, QPlainTextEdit> {
   public:
     MemoBinding(ui::Memo& memo, QWidget& parent)
         : TypedBinding(memo, *new QPlainTextEdit(&parent)) {
+        KeepCommandKeysOutOfText(view_);
         QObject::connect(&view_, &QPlainTextEdit::textChanged, &Context(), [this] {
             if (settingText_) return;
             model_.UserType(MemoText(view_.toPlainText()));
