@@ -125,6 +125,34 @@ TEST_F(DataPageQtTest, ANameTakesWhatAPlanLineHoldsTypedOrPastedAndTheFileKeepsI
     EXPECT_EQ(planner.Plan.Name1, full.toStdString());
 }
 
+// A long paste keeps what the model keeps: the characters CP-1252 lacks go first, then the
+// length is cut, so the window and the plan hold the same text.
+TEST_F(DataPageQtTest, ALongPasteIntoANameKeepsInTheWindowWhatThePlanKeeps) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::PersonPageNumber);
+    pages::Tf3person& page = planner.f3person();
+    auto& name = WidgetOf<QLineEdit>(page, "Edit1");
+    const QString pair = QString::fromUtf8("\u00E9\u0141");  // CP-1252 has the first alone
+    const struct {
+        const char* name;
+        int pairs;
+        int kept;
+    } rows[] = {
+        {"6,000 characters: 3,000 kept, within the limit", 3000, 3000},
+        {"10,000 characters: 5,000 in the code page, cut to 4,096", 5000, 4096},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        name.selectAll();
+        QGuiApplication::clipboard()->setText(pair.repeated(row.pairs));
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+        // Counted, as a failure would print thousands of characters.
+        EXPECT_EQ(name.text().size(), row.kept);
+        EXPECT_EQ(name.text().count(QChar(0xE9)), row.kept);
+        EXPECT_TRUE(page.Edit1.Text() == name.text().toStdString());
+    }
+}
+
 // A page without a File menu leaves Alt+F to the focused amount, which must not take the "f";
 // AltGr, whether the system reports it as a key of its own or as Ctrl and Alt together, still
 // types its character. The memo the user may type into keeps the same rule.
