@@ -85,7 +85,7 @@ ui::MenuItem& Tf2plan::AddMenus() {
     ui::MenuItem& copy = MainMenu1.Add("Copy1", "&Copy");
     ui::MenuItem& selection = copy.Add("CopySelection1", "Copy &Selection");
     selection.OnClick = [this] { CopySelection1Click(); };
-    // The key the table would otherwise take for its current cell alone.
+    // Ctrl+C copies the selection as this item does, not a single cell.
     selection.SetShortCut(ui::CtrlKey('C'));
     copy.Add("CopyAll1", "Copy &All").OnClick = [this] { CopyAll1Click(); };
 
