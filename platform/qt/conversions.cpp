@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/qt/gfx/font_faces.hpp"
+#include "platform/rtl/cp1252.hpp"
 
 namespace qtui {
 
@@ -34,7 +35,9 @@ QFont ToQFont(const ui::Font& font) {
 }
 
 QString WindowTitle(std::string_view caption) {
-    return ToQString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    // A title bar draws a control character as a box; the model's caption keeps it.
+    return ToQString(rtl::KeepOneLine(caption))
+        .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 void ApplyColors(QWidget& widget, QPalette::ColorRole fillRole, ui::Color fill,

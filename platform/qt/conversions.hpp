@@ -25,7 +25,8 @@ QColor ToQColor(ui::Color color);
 // The free face for the Windows face, the model's pixel height, bold, italic, underline.
 QFont ToQFont(const ui::Font& font);
 
-// A form caption as a window title: Qt hides "[*]", so it is doubled to stay visible.
+// A form caption as a window title, on one line (a line break shows as a blank, another control
+// character not at all); Qt hides "[*]", so it is doubled to stay visible.
 QString WindowTitle(std::string_view caption);
 
 // Paints the widget's background in fill (all states; not for NoRole) and its text in text;

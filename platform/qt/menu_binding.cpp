@@ -2,6 +2,7 @@
 // check marks: Qt's own toggling on a click is undone by reading the model back.
 #include "platform/qt/menu_binding.hpp"
 
+#include <QKeySequence>
 #include <QMenu>
 
 #include "platform/qt/conversions.hpp"
@@ -42,8 +43,9 @@ void MenuBinding::Bind(ui::MenuItem& item) {
         });
     }
     host.insertAction(ActionAfter(item), action);
-    for (ui::Property property : {ui::Property::Caption, ui::Property::Checked,
-                                  ui::Property::Enabled, ui::Property::Visible}) {
+    for (ui::Property property :
+         {ui::Property::Caption, ui::Property::Checked, ui::Property::ShortCut,
+          ui::Property::Enabled, ui::Property::Visible}) {
         UpdateItem(item, property);
     }
     for (const auto& child : item.Items()) Bind(*child);
@@ -75,6 +77,12 @@ void MenuBinding::UpdateItem(ui::MenuItem& item, ui::Property property) {
             // Only a checked item shows a mark; an unchecked one shows no empty box.
             action->setCheckable(item.Checked());
             action->setChecked(item.Checked());
+            break;
+        case ui::Property::ShortCut:
+            // The menu shows the key beside the caption; pressing it triggers the action.
+            action->setShortcut(item.ShortCut().Letter
+                                    ? QKeySequence(Qt::CTRL | Qt::Key(item.ShortCut().Letter))
+                                    : QKeySequence());
             break;
         case ui::Property::Enabled:
             action->setEnabled(item.Enabled());

@@ -11,12 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/qt/command_key_filter.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/string_grid_binding.hpp"
-#include "platform/rtl/cp1252.hpp"
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
 #include "platform/ui/label.hpp"
@@ -96,26 +97,36 @@ class LabelBinding : public TypedBinding<ui::Label, QLabel> {
     }
 };
 
-// Keeps whatever reaches the edit (typing, pasting, dropping) to one line of CP-1252 text, as
-// the model does, so the widget never shows what the model would not keep.
-class Cp1252LineValidator : public QValidator {
+// Keeps whatever reaches the edit (typing, pasting, dropping) to what the model keeps, by the
+// model's own rule in its order (characters dropped first, then the length cut), so the widget
+// never shows what the model would not keep. The widget's own length limit stays at its largest:
+// it would cut a paste before the characters are dropped.
+class ModelTextValidator : public QValidator {
   public:
-    using QValidator::QValidator;
+    ModelTextValidator(const ui::TextControl& model, QObject* parent)
+        : QValidator(parent), model_(model) {}
 
     State validate(QString& input, int& pos) const override {
-        const auto kept = [](const QString& text) {
-            return QString::fromStdString(rtl::KeepCp1252Line(text.toStdString()));
+        const auto kept = [this](const QString& text) {
+            return ToQString(model_.Kept(ToStdString(text)));
         };
-        pos = static_cast<int>(kept(input.left(pos)).size());
-        input = kept(input);
+        const QString whole = kept(input);
+        // The cursor stays after what was kept before it; the cut may have taken that too.
+        pos = static_cast<int>(std::min(kept(input.left(pos)).size(), whole.size()));
+        input = whole;
         return Acceptable;
     }
+
+  private:
+    const ui::TextControl& model_;
 };
 
 // An edit and a memo share what text controls have; they differ in how the text is shown.
 class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
   public:
     EditBinding(ui::Edit& edit, QWidget& parent) : TypedBinding(edit, *new QLineEdit(&parent)) {
+        view_.setValidator(new ModelTextValidator(model_, &view_));
+        KeepCommandKeysOutOfText(view_);
         QObject::connect(&view_, &QLineEdit::textEdited, &Context(), [this](const QString& text) {
             model_.UserType(ToStdString(text));
             UpdateOwn(ui::Property::Text);  // the model may have refused or replaced it
@@ -133,14 +144,8 @@ class EditBinding : public TypedBinding<ui::Edit, QLineEdit> {
                 view_.setReadOnly(model_.ReadOnly());
                 return true;
             case ui::Property::MaxLength:
-                view_.setMaxLength(model_.MaxLength() > 0 ? model_.MaxLength() : 32767);
-                return true;
             case ui::Property::Characters:
-                // A CP-1252 character is one QChar, so the widget's limit counts as the model's.
-                view_.setValidator(model_.Characters() == ui::CharacterSet::Cp1252Line
-                                       ? new Cp1252LineValidator(&view_)
-                                       : nullptr);
-                return true;
+                return true;  // the validator asks the model
             default:
                 return false;
         }
@@ -161,6 +166,7 @@ class MemoBinding : public TypedBinding<ui::Memo, QPlainTextEdit> {
   public:
     MemoBinding(ui::Memo& memo, QWidget& parent)
         : TypedBinding(memo, *new QPlainTextEdit(&parent)) {
+        KeepCommandKeysOutOfText(view_);
         QObject::connect(&view_, &QPlainTextEdit::textChanged, &Context(), [this] {
             if (settingText_) return;
             model_.UserType(MemoText(view_.toPlainText()));

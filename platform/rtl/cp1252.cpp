@@ -88,6 +88,25 @@ bool InCp1252(char32_t c) { return ToCp1252(c).has_value(); }
 // C0, DEL and C1.
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// Each line break (CR LF, CR or LF) becomes one blank; a character is kept when it is no control
+// and kept(character) says so; malformed sequences are left out.
+template <class Kept>
+std::string KeepLine(std::string_view text, Kept kept) {
+    std::string out;
+    out.reserve(text.size());
+    bool afterCr = false;
+    ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view sequence) {
+        const bool lf = c == U'\n';
+        if (c == U'\r' || (lf && !afterCr)) {
+            out += ' ';
+        } else if (c && !IsControl(*c) && kept(*c)) {
+            out += sequence;
+        }
+        afterCr = c == U'\r';
+    });
+    return out;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -106,20 +125,10 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-std::string KeepCp1252Line(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool afterCr = false;
-    ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view sequence) {
-        const bool lf = c == U'\n';
-        if (c == U'\r' || (lf && !afterCr)) {
-            out += ' ';
-        } else if (c && InCp1252(*c) && !IsControl(*c)) {
-            out += sequence;
-        }
-        afterCr = c == U'\r';
-    });
-    return out;
+std::string KeepOneLine(std::string_view text) {
+    return KeepLine(text, [](char32_t) { return true; });
 }
+
+std::string KeepCp1252Line(std::string_view text) { return KeepLine(text, InCp1252); }
 
 }  // namespace rtl

@@ -18,4 +18,8 @@ std::string Utf8ToCp1252(std::string_view text);
 // are left out.
 std::string KeepCp1252Line(std::string_view text);
 
+// The same line without the code page's limit, for text that is shown and never stored (a
+// window title): only the line breaks and the control characters change.
+std::string KeepOneLine(std::string_view text);
+
 }  // namespace rtl

@@ -54,6 +54,12 @@ void MenuItem::SetVisible(bool visible) {
     Changed(Property::Visible);
 }
 
+void MenuItem::SetShortCut(ui::ShortCut shortCut) {
+    if (shortCut == shortCut_) return;
+    shortCut_ = shortCut;
+    Changed(Property::ShortCut);
+}
+
 bool MenuItem::Usable() const {
     if (!enabled_ || !visible_) return false;
     return parentItem_ ? parentItem_->Usable() : menu_.OwnerForm().Visible();

@@ -12,6 +12,15 @@ namespace ui {
 
 class MenuItem;
 
+// A key that runs a menu item's command wherever the focus is in the item's window, shown beside
+// the item's caption: a letter with Ctrl held.
+struct ShortCut {
+    char Letter = 0;  // 'A' to 'Z'; 0: the item has no key
+    constexpr bool operator==(const ShortCut&) const = default;
+};
+
+constexpr ShortCut CtrlKey(char letter) { return ShortCut{letter}; }
+
 // MainMenu and MenuItem: an ordered list of owned items.
 class MenuParent {
   public:
@@ -57,6 +66,9 @@ class MenuItem : public Component, public MenuParent {
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // The key runs the item as the user's choice of it does (UserClick).
+    ui::ShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(ui::ShortCut shortCut);
 
     bool IsSeparator() const { return caption_ == "-"; }
     // An item that runs a command when chosen: no sub-items (a menu-bar item too), no separator.
@@ -80,6 +92,7 @@ class MenuItem : public Component, public MenuParent {
     bool checked_ = false;
     bool enabled_ = true;
     bool visible_ = true;
+    ui::ShortCut shortCut_;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@ enum class Property {
     Color,
     Font,
     Checked,
+    ShortCut,  // a menu item's key
     ReadOnly,
     MaxLength,
     Characters,  // a text control's CharacterSet

@@ -57,17 +57,21 @@ void TextControl::SetCharacters(CharacterSet characters) {
     Changed(Property::Characters);
 }
 
+std::string TextControl::Kept(std::string newText) const {
+    if (characters_ == CharacterSet::Cp1252Line) {
+        newText = rtl::KeepCp1252Line(newText);
+        CutToCharacters(newText, maxLength_);
+    } else {
+        CutToLength(newText, maxLength_);
+    }
+    return newText;
+}
+
 void TextControl::UserType(std::string newText) {
     const std::string typed = newText;
     RunUserAction([&] {
         if (readOnly_ || !Usable()) return;
-        if (characters_ == CharacterSet::Cp1252Line) {
-            newText = rtl::KeepCp1252Line(newText);
-            CutToCharacters(newText, maxLength_);
-        } else {
-            CutToLength(newText, maxLength_);
-        }
-        SetText(std::move(newText));
+        SetText(Kept(std::move(newText)));
     });
     // The widget shows what was typed; bring it back in step when the model kept other text.
     if (text_ != typed) Changed(Property::Text);

@@ -32,10 +32,13 @@ class TextControl : public Control {
 
     std::function<void()> OnChange;
 
+    // What the control keeps of a text the user enters: first what the set does not take is
+    // dropped or replaced, then the rest is cut to MaxLength. A widget that shows the control
+    // applies it as the text is entered.
+    std::string Kept(std::string newText) const;
     // The user changed the text to newText (typing, pasting, deleting). Ignored when the control
-    // is read-only or cannot be reached; what the set does not take is dropped or replaced and
-    // the rest cut to MaxLength. The backend hears the text the model ended with, also when a
-    // handler replaced it.
+    // is read-only or cannot be reached; otherwise the text becomes Kept(newText). The backend
+    // hears the text the model ended with, also when a handler replaced it.
     void UserType(std::string newText);
 
   protected:

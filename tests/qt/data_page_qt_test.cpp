@@ -1,43 +1,23 @@
 // A data page in a real window: what the user types into its edit reaches the plan when the
-// page is left by its menu, the Tab key runs through its controls in the model's order, and a
-// name takes only what the plan file keeps.
+// page is left by its menu, the Tab key runs through its controls in the model's order, a name
+// takes only what the plan file keeps, and keys held with Alt or Ctrl type no letters.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "planner/pages/frame/planner.hpp"
-#include "planner/pages/pages.hpp"
 #include "planner/plan/plan_file.hpp"
-#include "platform/gfx/recording_bitmap.hpp"
-#include "platform/gfx/recording_printer.hpp"
-#include "tests/qt/qt_fixture.hpp"
-#include "tests/support/test_machine.hpp"
+#include "tests/qt/qt_planner.hpp"
 
 namespace qttest {
 namespace {
 
-class DataPageQtTest : public QtBackendTest {
-  protected:
-    test_support::TestMachine machine;
-    os::RecordingHelpViewer help;
-    os::RecordingShell shell;
-    gfx::RecordingBitmapFactory bitmaps;
-    gfx::RecordingPrinter printer;
-    pages::Planner planner{{app,
-                            TheBackend().Screen(),
-                            help,
-                            shell,
-                            bitmaps,
-                            printer,
-                            TheBackend().Clipboard(),
-                            machine.ProgramFile(),
-                            {}}};
-};
+using DataPageQtTest = QtPlannerTest;
 
 TEST_F(DataPageQtTest, TypedAgeReachesThePlanThroughTheGraphMenuItem) {
     app.ShowMainForm();
@@ -143,6 +123,86 @@ TEST_F(DataPageQtTest, ANameTakesWhatAPlanLineHoldsTypedOrPastedAndTheFileKeepsI
     ASSERT_TRUE(plan::LoadPlan(planner.Plan, planner.Working, planner.HomeEditSlots,
                                folder.Path("Name.plan")));
     EXPECT_EQ(planner.Plan.Name1, full.toStdString());
+}
+
+// A long paste keeps what the model keeps: the characters CP-1252 lacks go first, then the
+// length is cut, so the window and the plan hold the same text.
+TEST_F(DataPageQtTest, ALongPasteIntoANameKeepsInTheWindowWhatThePlanKeeps) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::PersonPageNumber);
+    pages::Tf3person& page = planner.f3person();
+    auto& name = WidgetOf<QLineEdit>(page, "Edit1");
+    const QString pair = QString::fromUtf8("\u00E9\u0141");  // CP-1252 has the first alone
+    const struct {
+        const char* name;
+        int pairs;
+        int kept;
+    } rows[] = {
+        {"6,000 characters: 3,000 kept, within the limit", 3000, 3000},
+        {"10,000 characters: 5,000 in the code page, cut to 4,096", 5000, 4096},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        name.selectAll();
+        QGuiApplication::clipboard()->setText(pair.repeated(row.pairs));
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+        // Counted, as a failure would print thousands of characters.
+        EXPECT_EQ(name.text().size(), row.kept);
+        EXPECT_EQ(name.text().count(QChar(0xE9)), row.kept);
+        EXPECT_TRUE(page.Edit1.Text() == name.text().toStdString());
+    }
+}
+
+// A page without a File menu leaves Alt+F to the focused amount, which must not take the "f";
+// AltGr, whether the system reports it as a key of its own or as Ctrl and Alt together, still
+// types its character. The memo the user may type into keeps the same rule.
+TEST_F(DataPageQtTest, ALetterHeldWithAltOrCtrlIsNotEnteredButAnAltGrCharacterIs) {
+    app.ShowMainForm();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;  // what the keyboard gives
+        const char* added;
+    } keys[] = {
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", ""},
+        {"Alt+Shift+F", Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, "F", ""},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "f", ""},
+        {"Ctrl+Shift+F", Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, "F", ""},
+        {"AltGr as its own key", Qt::Key_E, Qt::NoModifier, "\u20AC", "\u20AC"},
+        {"AltGr as Ctrl+Alt", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "\u20AC", "\u20AC"},
+        {"Ctrl+V still pastes", Qt::Key_V, Qt::ControlModifier, "v", "7"},
+        {"Shift+F", Qt::Key_F, Qt::ShiftModifier, "F", "F"},
+    };
+    QGuiApplication::clipboard()->setText("7");
+
+    planner.f1graph().LeaveTo(pages::IncomePageNumber);
+    pages::Tf5income& income = planner.f5income();
+    auto& amount = WidgetOf<QLineEdit>(income, "Edit2");
+    for (const auto& key : keys) {
+        SCOPED_TRACE(std::string("amount, ") + key.name);
+        income.Edit2.SetText("$1,000");
+        amount.end(false);
+        QTest::sendKeyEvent(QTest::Click, &amount, key.key, QString::fromUtf8(key.text),
+                            key.modifiers);
+        const std::string expected = std::string("$1,000") + key.added;
+        EXPECT_EQ(amount.text().toStdString(), expected);
+        EXPECT_EQ(income.Edit2.Text(), expected);
+    }
+    income.Hide();
+    planner.f1graph().Show();
+
+    planner.f1graph().LeaveTo(pages::ExpensePageNumber);
+    pages::Tf4expense& summary = planner.f4expense();
+    auto& memo = WidgetOf<QPlainTextEdit>(summary, "Memo1");
+    for (const auto& key : keys) {
+        SCOPED_TRACE(std::string("memo, ") + key.name);
+        summary.Memo1.SetText("note");
+        memo.moveCursor(QTextCursor::End);
+        QTest::sendKeyEvent(QTest::Click, &memo, key.key, QString::fromUtf8(key.text),
+                            key.modifiers);
+        EXPECT_EQ(summary.Memo1.Text(), std::string("note") + key.added);
+    }
 }
 
 }  // namespace

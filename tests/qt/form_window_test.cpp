@@ -422,6 +422,35 @@ TEST_F(FormWindowTest, AFormChangedBeforeItsFirstShowingShowsItsLatestState) {
     EXPECT_EQ(window.windowTitle(), "Changed after");
 }
 
+// A title bar would draw a control character as a box: the title shows the caption on one line,
+// as an edit keeps its text, whether the caption came before the window or after it. The
+// model's caption stays as it was set.
+TEST_F(FormWindowTest, TheTitleShowsNoControlCharacterOfTheCaption) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* title;
+    } rows[] = {
+        {"line breaks", "Graph Page [ Anna\r\nOle\nSmith\r ]", "Graph Page [ Anna Ole Smith  ]"},
+        {"tab and other controls", "Plan Page [ A\tB\x01\u0085C\u007F ]", "Plan Page [ ABC ]"},
+        {"characters outside the code page", "Plan Page [ \u0141\u00F3d\u017A \u4E2D ]",
+         "Plan Page [ \u0141\u00F3d\u017A \u4E2D ]"},
+    };
+    int forms = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& before = app.CreateForm<PlainForm>("Form" + std::to_string(++forms));
+        before.SetCaption(row.caption);
+        EXPECT_EQ(WindowOf(before).windowTitle().toStdString(), row.title);
+        EXPECT_EQ(before.Caption(), row.caption);
+
+        auto& after = app.CreateForm<PlainForm>("Form" + std::to_string(++forms));
+        after.Show();
+        after.SetCaption(row.caption);
+        EXPECT_EQ(WindowOf(after).windowTitle().toStdString(), row.title);
+    }
+}
+
 TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
     auto& form = app.CreateForm<PlainForm>("Graph");
     form.SetBounds(20, 20, 508, 572);

@@ -55,7 +55,7 @@ Tf1graph::Tf1graph(const ui::FormInit& init, Planner& planner)
 
 ui::MenuItem& Tf1graph::AddMenus() {
     AddFileMenu([this](ui::MenuItem& file) {
-        file.Add("PrintGraph1", "&Print Graph").OnClick = [this] { PrintGraph1Click(); };
+        AddPrintItem(file, "PrintGraph1", "&Print Graph").OnClick = [this] { PrintGraph1Click(); };
         file.Add("SaveBitmap1", "Save &Bitmap").OnClick = [this] { SaveBitmap1Click(); };
     });
 

@@ -77,14 +77,17 @@ Tf2plan::Tf2plan(const ui::FormInit& init, Planner& planner)
 
 ui::MenuItem& Tf2plan::AddMenus() {
     AddFileMenu([this](ui::MenuItem& file) {
-        file.Add("PrintPlan1", "&Print Plan").OnClick = [this] { PrintPlan1Click(); };
+        AddPrintItem(file, "PrintPlan1", "&Print Plan").OnClick = [this] { PrintPlan1Click(); };
     });
 
     AddSetupMenu(*this);
     AddExitItem(*this, "Plan1", "&Graph", GraphPageNumber);
 
     ui::MenuItem& copy = MainMenu1.Add("Copy1", "&Copy");
-    copy.Add("CopySelection1", "Copy &Selection").OnClick = [this] { CopySelection1Click(); };
+    ui::MenuItem& selection = copy.Add("CopySelection1", "Copy &Selection");
+    selection.OnClick = [this] { CopySelection1Click(); };
+    // Ctrl+C copies the selection as this item does, not a single cell.
+    selection.SetShortCut(ui::CtrlKey('C'));
     copy.Add("CopyAll1", "Copy &All").OnClick = [this] { CopyAll1Click(); };
 
     AddWindowMenu();

@@ -105,11 +105,22 @@ void ResultPage::DollarsClick() {
 
 void ResultPage::AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems) {
     ui::MenuItem& file = MainMenu1.Add("File1", "&File");
-    file.Add("New1", "&New").OnClick = [this] { New1Click(); };
-    file.Add("Open1", "&Open").OnClick = [this] { Open1Click(); };
-    file.Add("Save1", "&Save").OnClick = [this] { Save1Click(); };
+    const auto add = [&file](std::string name, std::string caption, char key) -> ui::MenuItem& {
+        ui::MenuItem& item = file.Add(std::move(name), std::move(caption));
+        item.SetShortCut(ui::CtrlKey(key));
+        return item;
+    };
+    add("New1", "&New", 'N').OnClick = [this] { New1Click(); };
+    add("Open1", "&Open", 'O').OnClick = [this] { Open1Click(); };
+    add("Save1", "&Save", 'S').OnClick = [this] { Save1Click(); };
     ownItems(file);
-    file.Add("Exit1", "E&xit").OnClick = [this] { Exit1Click(); };
+    add("Exit1", "E&xit", 'Q').OnClick = [this] { Exit1Click(); };
+}
+
+ui::MenuItem& ResultPage::AddPrintItem(ui::MenuItem& file, std::string name, std::string caption) {
+    ui::MenuItem& print = file.Add(std::move(name), std::move(caption));
+    print.SetShortCut(ui::CtrlKey('P'));
+    return print;
 }
 
 ui::MenuItem& ResultPage::AddDollarsItem(std::string name) {

@@ -32,8 +32,11 @@ class ResultPage : public Page {
     void DollarsClick();
 
   protected:
-    // "&File" with New, Open and Save, then the page's own items, then Exit.
+    // "&File" with New, Open and Save, then the page's own items, then Exit; New, Open, Save
+    // and Exit carry Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Q.
     void AddFileMenu(const std::function<void(ui::MenuItem& file)>& ownItems);
+    // The page's print item in its File menu, with Ctrl+P.
+    static ui::MenuItem& AddPrintItem(ui::MenuItem& file, std::string name, std::string caption);
     // The Dollars item at the end of the menu bar, checked as the program starts.
     ui::MenuItem& AddDollarsItem(std::string name);
     // The page's view of the forecast as it stands: the graph, or the table's money cells.

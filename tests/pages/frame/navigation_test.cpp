@@ -247,6 +247,28 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
     EXPECT_NE(Window(HomePageNumber).Find<ui::MenuItem>("ZandleHomePage1"), nullptr);
 }
 
+// The keys of the result pages' commands; no other item of any window has a key.
+TEST_F(NavigationTest, OnlyTheResultPagesFileCommandsAndCopySelectionHaveKeys) {
+    std::vector<std::string> keyed;
+    const auto collect = [&](const auto& self, const ui::Form& form,
+                             const ui::MenuParent& parent) -> void {
+        for (const auto& item : parent.Items()) {
+            if (const char letter = item->ShortCut().Letter)
+                keyed.push_back(form.Name() + " " + item->Name() + " Ctrl+" + letter);
+            self(self, form, *item);
+        }
+    };
+    for (const auto& form : run.App.Forms()) {
+        if (form->Menu()) collect(collect, *form, *form->Menu());
+    }
+    EXPECT_THAT(keyed,
+                testing::UnorderedElementsAre(
+                    "f1graph New1 Ctrl+N", "f1graph Open1 Ctrl+O", "f1graph Save1 Ctrl+S",
+                    "f1graph PrintGraph1 Ctrl+P", "f1graph Exit1 Ctrl+Q", "f2plan New1 Ctrl+N",
+                    "f2plan Open1 Ctrl+O", "f2plan Save1 Ctrl+S", "f2plan PrintPlan1 Ctrl+P",
+                    "f2plan Exit1 Ctrl+Q", "f2plan CopySelection1 Ctrl+C"));
+}
+
 TEST_F(NavigationTest, WhatTheDesktopCannotOpenIsToldInABoxAtThePage) {
     run.Shell.Fails = true;
     Page& page = Window(AssetsPageNumber);
