@@ -19,7 +19,7 @@ class ResultPage : public Page {
     // in the mode shown) and the page's view of it. A forecast that faults shows its box and
     // then the plan as far as its forecast goes, so the command that refreshed goes on.
     void Refresh();
-    // Whether both views show inflation-adjusted dollars, as their Dollars items say.
+    // The dollar mode of the program state: whether both views show inflation-adjusted dollars.
     bool InflationAdjusted() const;
 
     // The plan-file commands; the graph page asks the save question and runs the save dialog.
