@@ -1,7 +1,11 @@
 // The eight graph series.
 #include "planner/views/graph_series.hpp"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+
+#include "planner/plan/shown_fields.hpp"
 
 namespace views {
 
@@ -15,31 +19,33 @@ rtl::Int64 Sum(rtl::Int64 a, rtl::Int64 b) {
     return a < 0 ? std::numeric_limits<rtl::Int64>::min() : std::numeric_limits<rtl::Int64>::max();
 }
 
+using Year = plan::ForecastYear;
+
+// Each series draws one field of the year or the sum of two.
+constexpr std::array<std::array<plan::YearField, 2>, SeriesCount> SeriesFields = {{
+    {&Year::NetWorth, nullptr},
+    {&Year::TaxDeferred, &Year::Taxable},
+    {&Year::HomeEquity, nullptr},
+    {&Year::OtherDebt, nullptr},
+    {&Year::Expenses, nullptr},
+    {&Year::Income, nullptr},
+    {&Year::IncomeTaxes, &Year::PropertyTax},
+    {&Year::Distribution, nullptr},
+}};
+
+// The graph shows its figures in the dollars the table shows, so the dollar mode converts them.
+static_assert(std::ranges::all_of(SeriesFields, [](const auto& fields) {
+    return plan::IsShown(fields[0]) && (!fields[1] || plan::IsShown(fields[1]));
+}));
+
 }  // namespace
 
 bool OnAssetAxis(int Series) { return Series <= 4; }
 
 rtl::Int64 SeriesValue(const plan::ForecastYear& year, int Series) {
-    switch (Series) {
-        case 1:
-            return year.NetWorth;
-        case 2:
-            return Sum(year.TaxDeferred, year.Taxable);
-        case 3:
-            return year.HomeEquity;
-        case 4:
-            return year.OtherDebt;
-        case 5:
-            return year.Expenses;
-        case 6:
-            return year.Income;
-        case 7:
-            return Sum(year.IncomeTaxes, year.PropertyTax);
-        case 8:
-            return year.Distribution;
-        default:
-            return 0;
-    }
+    if (Series < 1 || Series > SeriesCount) return 0;
+    const auto [first, second] = SeriesFields[static_cast<std::size_t>(Series - 1)];
+    return second ? Sum(year.*first, year.*second) : year.*first;
 }
 
 gfx::Color SeriesColor(int Series) {

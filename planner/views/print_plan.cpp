@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "planner/plan/number_text.hpp"
+#include "planner/plan/shown_fields.hpp"
 #include "planner/views/graph_helpers.hpp"
 #include "planner/views/plot_frame.hpp"
 #include "planner/views/print_job.hpp"
@@ -15,53 +16,7 @@ namespace views {
 
 namespace {
 
-using Year = plan::ForecastYear;
-
-// A column's header lines, from the section's first header row down, and its field; the age
-// column has none.
-struct PrintColumn {
-    std::array<std::string_view, 3> Header;
-    plan::Int64 Year::*Field;
-};
-
-struct PrintSection {
-    std::string_view Name;
-    int TopRow;  // the first header row, where the frame starts
-    int Columns;
-    std::array<PrintColumn, 7> Column;
-};
-
-constexpr PrintColumn AgeColumn = {{"Age for", "Name #1", ""}, nullptr};
-
-constexpr std::array<PrintSection, 3> Sections = {{
-    {"Assets",
-     3,
-     7,
-     {{AgeColumn,
-       {{"Net", "Worth", ""}, &Year::NetWorth},
-       {{"Investments", "Tax Deferred", ""}, &Year::TaxDeferred},
-       {{"Investments", "Taxable", ""}, &Year::Taxable},
-       {{"Property", "Value", ""}, &Year::Property},
-       {{"Mortgage", "Balance", ""}, &Year::Mortgage},
-       {{"Other", "Debt", ""}, &Year::OtherDebt}}}},
-    {"Expenses",
-     3,
-     4,
-     {{AgeColumn,
-       {{"Total", "Expenses", ""}, &Year::Expenses},
-       {{"Income", "Taxes", ""}, &Year::IncomeTaxes},
-       {{"Property", "Taxes", ""}, &Year::PropertyTax}}}},
-    {"Income",
-     2,
-     7,
-     {{AgeColumn,
-       {{"Total", "Income", ""}, &Year::Income},
-       {{"Salaries", "Income", ""}, &Year::Salaries},
-       {{"Pensions", "Income", ""}, &Year::Pensions},
-       {{"Social", "Security", "Income"}, &Year::SocialSecurity},
-       {{"Investments", "Taxable", "Income"}, &Year::InvestReturn},
-       {{"Investments", "Tax Defferred", "Distributions"}, &Year::Distribution}}}},
-}};
+constexpr std::array<std::string_view, 3> AgeHeader = {"Age for", "Name #1", ""};
 
 constexpr int RowsPerPage = 40;
 constexpr int FirstDataRow = 5;  // the level the first year of every page stands below
@@ -85,9 +40,20 @@ Layout PageLayout(const GraphState& state) {
     return at;
 }
 
+// The section's first header row, where its frame starts: its headers fill the rows down to the
+// first year's level.
+int TopRow(const plan::ShownGroup& section) {
+    std::size_t lines = 0;
+    for (const plan::ShownField& shown : section.Fields) {
+        for (std::size_t line = 0; line < shown.PrintHeader.size(); ++line)
+            if (!shown.PrintHeader[line].empty()) lines = std::max(lines, line + 1);
+    }
+    return FirstDataRow - static_cast<int>(lines);
+}
+
 // One page: a section and the forecast years 'first' to 'last' on it.
 struct PlanPage {
-    const PrintSection& Section;
+    const plan::ShownGroup& Section;
     int First;
     int Last;
     std::string Suffix;
@@ -102,8 +68,11 @@ void PrintPlanPage(GraphState& state, const PlanPage& page, const PlanTexts& tex
                    const plan::Plan& plan, const plan::Forecast& forecast, gfx::Printer& printer) {
     gfx::Canvas& canvas = *state.PrinterCanvas;
     const Layout at = PageLayout(state);
-    const PrintSection& section = page.Section;
-    const int cw = RoundToPixel(static_cast<rtl::Ext>(at.Wp - 2 * at.L) / section.Columns);
+    const plan::ShownGroup& section = page.Section;
+    // The age column, then one for each field.
+    const int columns = static_cast<int>(section.Fields.size()) + 1;
+    const int topRow = TopRow(section);
+    const int cw = RoundToPixel(static_cast<rtl::Ext>(at.Wp - 2 * at.L) / columns);
     const int right = at.Wp - at.L;
     const int centre = RoundToPixel(at.Wp / 2.0L);
     auto level = [&](int row) { return at.T + row * at.h; };
@@ -131,12 +100,12 @@ void PrintPlanPage(GraphState& state, const PlanPage& page, const PlanTexts& tex
         for (int j = 1; j <= 4; ++j) across(5 * i + j);
     canvas.Pen.Color = gfx::clBlack;
     for (int i = 1; i <= 9; ++i) across(5 * i);
-    across(section.TopRow);
-    DrawLine(state, at.L, level(section.TopRow), at.L, level(LastRow));
-    DrawLine(state, right, level(section.TopRow), right, level(LastRow));
-    for (int c = 1; c < section.Columns; ++c) {
+    across(topRow);
+    DrawLine(state, at.L, level(topRow), at.L, level(LastRow));
+    DrawLine(state, right, level(topRow), right, level(LastRow));
+    for (int c = 1; c < columns; ++c) {
         const int x = at.L + c * cw;
-        DrawLine(state, x, level(section.TopRow), x, level(LastRow));
+        DrawLine(state, x, level(topRow), x, level(LastRow));
     }
 
     // Every text starts at its point, vertically centred on it, 2u right of and below its level.
@@ -150,16 +119,17 @@ void PrintPlanPage(GraphState& state, const PlanPage& page, const PlanTexts& tex
     auto rowOf = [&](int year) { return year - page.First + FirstDataRow; };
     for (int year = page.First; year <= page.Last; ++year)
         cell(0, rowOf(year), std::to_string(plan.Age1 + year - 1));
-    for (int c = 0; c < section.Columns; ++c) {
-        const PrintColumn& column = section.Column[static_cast<std::size_t>(c)];
-        for (std::size_t line = 0; line < column.Header.size(); ++line) {
-            if (!column.Header[line].empty())
-                cell(c, section.TopRow + static_cast<int>(line), std::string(column.Header[line]));
+    auto header = [&](int c, const std::array<std::string_view, 3>& lines) {
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (!lines[line].empty())
+                cell(c, topRow + static_cast<int>(line), std::string(lines[line]));
         }
-    }
+    };
+    header(0, AgeHeader);
+    for (int c = 1; c < columns; ++c) header(c, section.Fields[c - 1].PrintHeader);
     for (int year = page.First; year <= page.Last; ++year) {
-        for (int c = 1; c < section.Columns; ++c) {
-            const auto field = section.Column[static_cast<std::size_t>(c)].Field;
+        for (int c = 1; c < columns; ++c) {
+            const plan::YearField field = section.Fields[c - 1].Value;
             cell(c, rowOf(year), plan::FormatDollars(forecast[year].*field));
         }
     }
@@ -178,7 +148,7 @@ void PrintPlan(GraphState& state, const plan::Plan& plan, const plan::Forecast& 
                           ? "(Dollars are Inflation Adjusted)"
                           : "(Dollars in Current Year " + std::to_string(plan.CalendarYear) + ")"};
     const gfx::PrintCommand command(printer);
-    for (const PrintSection& section : Sections) {
+    for (const plan::ShownGroup& section : plan::ShownGroups) {
         const PlanPage first{section, 1, std::min(RowsPerPage, years),
                              state.TwoPagePlan ? " - Page 1 of 2" : ""};
         PrintOnePage(state, printer,

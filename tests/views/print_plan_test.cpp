@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "planner/plan/number_text.hpp"
 #include "platform/gfx/exceptions.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"
@@ -198,6 +202,161 @@ TEST(PrintPlan, OnePersonAndInflationAdjustedDollars) {
     ASSERT_EQ(jobs.size(), 3u);
     EXPECT_NE(FindText(jobs[0], "Financial Plan for Ann"), nullptr);
     EXPECT_NE(FindText(jobs[0], "(Dollars are Inflation Adjusted)"), nullptr);
+}
+
+using Year = plan::ForecastYear;
+using Field = rtl::Int64 Year::*;
+
+// Every field of a forecast year, in the record's order.
+constexpr Field AllFields[] = {
+    &Year::NetWorth,     &Year::TaxDeferred,     &Year::Taxable,        &Year::HomeEquity,
+    &Year::OtherDebt,    &Year::Expenses,        &Year::IncomeTaxes,    &Year::PropertyTax,
+    &Year::Income,       &Year::Salaries,        &Year::Pensions,       &Year::SocialSecurity,
+    &Year::InvestReturn, &Year::Distribution,    &Year::Mortgage,       &Year::MortgagePayment,
+    &Year::Property,     &Year::DebtPayments,    &Year::ConsumerDebt,   &Year::ConsumerDebtYears,
+    &Year::TaxableDraw,  &Year::TaxDeferredDraw, &Year::HomeEquityDraw, &Year::UnfundedShortfall};
+
+// A printed column: its header lines from the section's top row down, and the field it shows.
+struct ExpectedColumn {
+    std::vector<std::string> header;
+    Field field;
+};
+struct ExpectedSection {
+    std::string name;
+    int topRow;
+    int columnWidth;
+    std::vector<ExpectedColumn> columns;  // after the age column
+};
+
+const std::vector<ExpectedSection> ExpectedSections = {
+    {"Assets",
+     3,
+     kCw,
+     {{{"Net", "Worth"}, &Year::NetWorth},
+      {{"Investments", "Tax Deferred"}, &Year::TaxDeferred},
+      {{"Investments", "Taxable"}, &Year::Taxable},
+      {{"Property", "Value"}, &Year::Property},
+      {{"Mortgage", "Balance"}, &Year::Mortgage},
+      {{"Other", "Debt"}, &Year::OtherDebt}}},
+    {"Expenses",
+     3,
+     960,
+     {{{"Total", "Expenses"}, &Year::Expenses},
+      {{"Income", "Taxes"}, &Year::IncomeTaxes},
+      {{"Property", "Taxes"}, &Year::PropertyTax}}},
+    {"Income",
+     2,
+     kCw,
+     {{{"Total", "Income"}, &Year::Income},
+      {{"Salaries", "Income"}, &Year::Salaries},
+      {{"Pensions", "Income"}, &Year::Pensions},
+      {{"Social", "Security", "Income"}, &Year::SocialSecurity},
+      {{"Investments", "Taxable", "Income"}, &Year::InvestReturn},
+      {{"Investments", "Tax Defferred", "Distributions"}, &Year::Distribution}}},
+};
+
+// Every text of a page by the point it starts at.
+using Point = std::pair<int, int>;
+std::map<Point, std::string> TextsOn(const std::vector<CanvasCall>& page) {
+    std::map<Point, std::string> texts;
+    for (const CanvasCall& call : page) {
+        if (call.Kind != CallKind::DrawText) continue;
+        const auto [at, added] = texts.emplace(Point{call.Rect.Left, call.Rect.Top}, call.Text);
+        EXPECT_TRUE(added) << "\"" << call.Text << "\" printed over \"" << at->second << "\"";
+    }
+    return texts;
+}
+
+// A text the page should print, with where it stands in words for a failure.
+struct ExpectedText {
+    std::string text;
+    std::string where;
+};
+
+void ExpectSameTexts(const std::map<Point, std::string>& printed,
+                     const std::map<Point, ExpectedText>& expected) {
+    for (const auto& [at, wanted] : expected) {
+        const auto found = printed.find(at);
+        EXPECT_EQ(found == printed.end() ? "(nothing)" : found->second, wanted.text)
+            << wanted.where;
+    }
+    for (const auto& [at, text] : printed) {
+        EXPECT_TRUE(expected.contains(at))
+            << "\"" << text << "\" printed at " << at.first << ", " << at.second;
+    }
+}
+
+TEST(PrintPlan, EveryCellShowsTheFieldItsHeaderNames) {
+    struct Row {
+        int age1;
+        bool inflationAdjusted;
+        std::string note;
+        std::vector<std::pair<int, int>> pages;  // the years on each page of a section
+        std::vector<std::string> suffixes;
+    };
+    const Row rows[] = {
+        {15,
+         false,
+         "(Dollars in Current Year 2025)",
+         {{1, 40}, {41, 76}},
+         {" - Page 1 of 2", " - Page 2 of 2"}},
+        {88, true, "(Dollars are Inflation Adjusted)", {{1, 3}}, {""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("Age1 " + std::to_string(row.age1));
+        PlanFixture f(row.age1);
+        f.plan.SecondPerson = true;
+        // Field n (counted from 1) of year r holds n * 1000 + r, the net worth below zero: no
+        // two figures of the forecast are alike, nor are those of the fields no page prints.
+        for (int r = 1; r <= 91 - row.age1; ++r) {
+            for (std::size_t n = 0; n < std::size(AllFields); ++n)
+                f.forecast[r].*AllFields[n] = static_cast<rtl::Int64>(n + 1) * 1000 + r;
+            f.forecast[r].NetWorth = -f.forecast[r].NetWorth;
+        }
+        const auto& jobs = f.Print(row.inflationAdjusted);
+        ASSERT_EQ(jobs.size(), 3 * row.pages.size());
+
+        std::size_t job = 0;
+        for (const ExpectedSection& section : ExpectedSections) {
+            for (std::size_t p = 0; p < row.pages.size(); ++p) {
+                SCOPED_TRACE(section.name + row.suffixes[p]);
+                const int cw = section.columnWidth;
+                std::map<Point, ExpectedText> expected;
+                expected[{2400, kT - 10 * kU}] = {"Financial Plan for Ann and Bob", "title"};
+                expected[{2400, kT - 10 * kU + 2 * kH}] = {section.name + row.suffixes[p],
+                                                           "section"};
+                expected[{2400, kT - 8 * kU + 3 * kH}] = {row.note, "dollar note"};
+                auto place = [&](int c, int k, std::string text, std::string where) {
+                    const gfx::Rect at = Cell(c, k, cw);
+                    expected[{at.Left, at.Top}] = {std::move(text), std::move(where)};
+                };
+                std::vector<std::string> names = {"age column"};
+                place(0, section.topRow, "Age for", "age header");
+                place(0, section.topRow + 1, "Name #1", "age header");
+                for (std::size_t c = 0; c < section.columns.size(); ++c) {
+                    const ExpectedColumn& column = section.columns[c];
+                    std::string name = "column";
+                    for (const std::string& line : column.header) name += " " + line;
+                    names.push_back(name);
+                    for (std::size_t line = 0; line < column.header.size(); ++line)
+                        place(static_cast<int>(c + 1), section.topRow + static_cast<int>(line),
+                              column.header[line], name + ", header");
+                }
+                const auto [first, last] = row.pages[p];
+                for (int r = first; r <= last; ++r) {
+                    const int k = r - first + 5;
+                    const int age = row.age1 + r - 1;
+                    const std::string year = ", age " + std::to_string(age);
+                    place(0, k, std::to_string(age), names[0] + year);
+                    for (std::size_t c = 0; c < section.columns.size(); ++c)
+                        place(static_cast<int>(c + 1), k,
+                              plan::FormatDollars(f.forecast[r].*section.columns[c].field),
+                              names[c + 1] + year);
+                }
+                ExpectSameTexts(TextsOn(jobs[job++]), expected);
+            }
+        }
+    }
 }
 
 // Fails as the second job starts, as a printer taken away mid-printout would.

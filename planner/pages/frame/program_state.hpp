@@ -19,6 +19,9 @@ inline constexpr int SmallScreenLimit = 560;
 // Below this screen height the screen height replaces the small-screen and minimum heights.
 inline constexpr int TinyScreenLimit = 550;
 
+// The dollars both result pages show the forecast in; the two Dollars items show and switch it.
+enum class DollarMode { InflationAdjusted, CurrentYear };
+
 struct ProgramState {
     int PreviousPage = GraphPageNumber;
     bool PageReturning = false;
@@ -49,6 +52,8 @@ struct ProgramState {
     bool GraphFontInstalled = false;
     bool OpenedFromCommandLine = false;
     std::array<std::string, 8> SeriesNames;
+    // For the run only: neither the plan file nor the settings keep it.
+    DollarMode Dollars = DollarMode::InflationAdjusted;
 };
 
 }  // namespace pages

@@ -8,6 +8,7 @@
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/frame/setup_menu.hpp"
 #include "planner/plan/number_text.hpp"
+#include "planner/plan/shown_fields.hpp"
 
 namespace pages {
 
@@ -17,37 +18,27 @@ constexpr int DesignWidth = 508;
 constexpr int DesignHeight = 576;
 
 // One column of the table: its width, its title in row 0 (leading blanks included) and the
-// forecast field of its money cells; the age column and the two spacers show no field.
+// forecast field of its money cells; the age column and the spacers show no field.
 struct PlanColumn {
     int Width;
     std::string_view Title;
-    plan::Int64 plan::ForecastYear::*Field;
+    plan::YearField Field;
 };
 
-using Year = plan::ForecastYear;
-constexpr std::array<PlanColumn, 18> PlanColumns = {{
-    {35, "Age1", nullptr},
-    {92, "   Net Worth", &Year::NetWorth},
-    {84, "Tax Deferred", &Year::TaxDeferred},
-    {92, "Taxable Invest", &Year::Taxable},
-    {82, "   Property", &Year::Property},
-    {75, " Mortgage", &Year::Mortgage},
-    {75, " Other Debt", &Year::OtherDebt},
-    {10, "", nullptr},
-    {75, "  Expenses", &Year::Expenses},
-    {90, "Income Taxes", &Year::IncomeTaxes},
-    {82, "Property Tax", &Year::PropertyTax},
-    {10, "", nullptr},
-    {70, "   Income", &Year::Income},
-    {70, " Salaries", &Year::Salaries},
-    {75, " Pensions", &Year::Pensions},
-    {95, "Social Security", &Year::SocialSecurity},
-    {85, "Invest Return", &Year::InvestReturn},
-    {81, " Distribution", &Year::Distribution},
-}};
-
 constexpr int AgeColumn = 0;
-constexpr std::array<int, 2> SpacerColumns = {7, 11};
+
+// The age, then the shown fields group by group with a narrow empty spacer between two groups.
+constexpr auto PlanColumns = [] {
+    std::array<PlanColumn, 1 + plan::GroupedFieldCount + plan::ShownGroups.size() - 1> columns{};
+    std::size_t col = AgeColumn;
+    columns[col++] = {35, "Age1", nullptr};
+    for (const plan::ShownGroup& group : plan::ShownGroups) {
+        if (col > AgeColumn + 1) columns[col++] = {10, "", nullptr};
+        for (const plan::ShownField& shown : group.Fields)
+            columns[col++] = {shown.TableWidth, shown.TableTitle, shown.Value};
+    }
+    return columns;
+}();
 
 ui::StringGrid& AddGrid(ui::Form& form) {
     auto& grid = form.Add<ui::StringGrid>("sgrid");
@@ -150,7 +141,7 @@ void Tf2plan::FillPlanGrid() {
 }
 
 void Tf2plan::ShowRefreshed() {
-    RefreshDollarCaptions();
+    ShowDollarMode();
     FillPlanGrid();
     const int years = YearCount(Owner().Plan);
     sgrid.SetRowCount(years + 1);
@@ -159,7 +150,9 @@ void Tf2plan::ShowRefreshed() {
         sgrid.SetCell(AgeColumn, row,
                       row <= years ? std::to_string(Owner().Plan.Age1 + row - 1) : std::string());
         if (row > years) continue;
-        for (int col : SpacerColumns) sgrid.SetCell(col, row, {});
+        for (std::size_t col = AgeColumn + 1; col < PlanColumns.size(); ++col) {
+            if (!PlanColumns[col].Field) sgrid.SetCell(static_cast<int>(col), row, {});  // spacer
+        }
     }
 }
 

@@ -35,7 +35,7 @@ ui::FileDialogOptions PlanFileDialog(std::string title, const Planner& planner) 
 }
 
 bool ResultPage::InflationAdjusted() const {
-    return Owner().f1graph().DollarsInflationAdjusted1.Checked();
+    return Owner().State.Dollars == DollarMode::InflationAdjusted;
 }
 
 void ResultPage::New1Click() {
@@ -43,7 +43,7 @@ void ResultPage::New1Click() {
     if (!owner.f1graph().SaveFirst()) return;
     plan::ClearForecast(owner.Forecast);
     plan::DefaultPlan(owner.Plan, owner.Working, owner.HomeEditSlots);
-    RefreshDollarCaptions();
+    ShowDollarMode();
     owner.SaveSettings(Top(), Left());
     ShowNewPlan();
 }
@@ -94,10 +94,12 @@ void ResultPage::ShowPlan(bool recalculate) {
 void ResultPage::DollarsClick() {
     Planner& owner = Owner();
     if (InflationAdjusted()) {
-        SetDollarItems(false);
+        owner.State.Dollars = DollarMode::CurrentYear;
+        ShowDollarMode();
         engine::DeflateForecast(owner.Plan, owner.Forecast);
     } else {
-        SetDollarItems(true);
+        owner.State.Dollars = DollarMode::InflationAdjusted;
+        ShowDollarMode();
         engine::InflateForecast(owner.Plan, owner.Forecast);
     }
     ShowForecast();
@@ -130,13 +132,18 @@ ui::MenuItem& ResultPage::AddDollarsItem(std::string name) {
     return dollars;
 }
 
-void ResultPage::RefreshDollarCaptions() {
-    if (InflationAdjusted()) return;
-    for (ui::MenuItem* item : DollarItems()) item->SetCaption(CurrentYearCaption(Owner().Plan));
+void ResultPage::ShowDollarMode() {
+    const bool inflationAdjusted = InflationAdjusted();
+    const std::string caption =
+        inflationAdjusted ? InflationAdjustedCaption : CurrentYearCaption(Owner().Plan);
+    for (ui::MenuItem* item : DollarItems()) {
+        item->SetChecked(inflationAdjusted);
+        item->SetCaption(caption);
+    }
 }
 
 void ResultPage::FormActivate() {
-    RefreshDollarCaptions();
+    ShowDollarMode();
     Page::FormActivate();
 }
 
@@ -163,15 +170,6 @@ void ResultPage::RecalculateInShownMode() {
 
 std::array<ui::MenuItem*, 2> ResultPage::DollarItems() const {
     return {&Owner().f1graph().DollarsInflationAdjusted1, &Owner().f2plan().Curr1};
-}
-
-void ResultPage::SetDollarItems(bool inflationAdjusted) {
-    const std::string caption =
-        inflationAdjusted ? InflationAdjustedCaption : CurrentYearCaption(Owner().Plan);
-    for (ui::MenuItem* item : DollarItems()) {
-        item->SetChecked(inflationAdjusted);
-        item->SetCaption(caption);
-    }
 }
 
 }  // namespace pages

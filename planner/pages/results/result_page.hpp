@@ -19,7 +19,7 @@ class ResultPage : public Page {
     // in the mode shown) and the page's view of it. A forecast that faults shows its box and
     // then the plan as far as its forecast goes, so the command that refreshed goes on.
     void Refresh();
-    // Whether both views show inflation-adjusted dollars: the check mark of their Dollars items.
+    // The dollar mode of the program state: whether both views show inflation-adjusted dollars.
     bool InflationAdjusted() const;
 
     // The plan-file commands; the graph page asks the save question and runs the save dialog.
@@ -44,9 +44,9 @@ class ResultPage : public Page {
     // What the refresh shows once the forecast is computed: the graph, or the table with its
     // Dollars caption, money cells, row count and ages.
     virtual void ShowRefreshed() = 0;
-    // In current-year mode both Dollars items name the calendar year in force, which the
-    // assumptions page may have changed.
-    void RefreshDollarCaptions();
+    // Both Dollars items show the dollar mode: checked for inflation-adjusted dollars, or else
+    // naming the calendar year in force, which the assumptions page may have changed.
+    void ShowDollarMode();
 
     void FillPage() override { Refresh(); }
     void FormActivate() override;
@@ -59,7 +59,6 @@ class ResultPage : public Page {
     // The view of a plan that New or Open just made: recomputed once, every series switched on.
     void ShowNewPlan();
     std::array<ui::MenuItem*, 2> DollarItems() const;
-    void SetDollarItems(bool inflationAdjusted);
 };
 
 // The open and save dialogs of a plan file: in the program's folder, the plan's base name.
