@@ -30,13 +30,15 @@ QStringList NameFilters(const std::string& filter) {
 
 // Qt sizes the detail columns for sample texts that the locale's own texts outgrow ("1,023
 // bytes", "plain text document"): once the first folder is listed, a column narrower than its
-// texts is widened to them, and the dialog to its columns.
+// texts is widened to them and the dialog to its columns, as far as the screen allows; beyond
+// that a long name gives way, down to Qt's width for it, so that size, type and date stay in view.
 void FitColumnsToTexts(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
     if (!model) return;
     const auto fit = [&dialog, view] {
         QHeaderView& header = *view->header();
+        const int nameWidth = header.sectionSize(0);
         const QAbstractItemView& items = *view;  // the tree's own measure is not public
         for (int column = 0; column < header.count(); ++column) {
             const int needed =
@@ -45,6 +47,8 @@ void FitColumnsToTexts(QFileDialog& dialog) {
         }
         if (const int missing = header.length() - view->viewport()->width(); missing > 0)
             dialog.resize(dialog.width() + missing, dialog.height());
+        if (const int excess = header.length() - view->viewport()->width(); excess > 0)
+            header.resizeSection(0, std::max(nameWidth, header.sectionSize(0) - excess));
     };
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit,
                      Qt::SingleShotConnection);

@@ -3,6 +3,7 @@
 // frame or size changes soon after.
 #include "platform/qt/screen_placement.hpp"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +13,25 @@
 
 namespace qtui {
 namespace {
+
+QMargins MarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The window system tells a window's frame once the window is up; until then, the frame of
+// another window of ours that is up stands in for it.
+QMargins FrameMargins(const QWidget& window) {
+    const QMargins own = MarginsOf(window);
+    if (!own.isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible()) continue;
+        if (const QMargins margins = MarginsOf(*other); !margins.isNull()) return margins;
+    }
+    return own;
+}
 
 class ScreenPlacement : public QObject {
   public:
@@ -37,10 +57,12 @@ class ScreenPlacement : public QObject {
                 Place();
                 break;
             case QEvent::Move:
+                // A window system may put a new window's client area at the asked point. Any
+                // other move is the user's, who may put the window where they like.
+                if (topLeft_) Correct();
+                break;
             case QEvent::Resize:
-                // A window system that keeps the window elsewhere is not fought for ever.
-                if (window_.isVisible() && !opening_ && corrections_ < MaxCorrections && Place())
-                    ++corrections_;
+                Correct();
                 break;
             default:
                 break;
@@ -51,13 +73,21 @@ class ScreenPlacement : public QObject {
   private:
     static constexpr int MaxCorrections = 3;
 
+    // After the window opened: a window system that keeps it elsewhere is not fought for ever.
+    void Correct() {
+        if (window_.isVisible() && !opening_ && corrections_ < MaxCorrections && Place())
+            ++corrections_;
+    }
+
     // True when the window had to be moved or made smaller.
     bool Place() {
         // A maximized or minimized window is the window system's to place.
         if (window_.windowState() &
             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
             return false;
-        const QRect frame = window_.frameGeometry();
+        const QMargins margins = FrameMargins(window_);
+        const QRect inner = window_.geometry();
+        const QRect frame = inner.marginsAdded(margins);
         const QPoint asked = topLeft_.value_or(frame.topLeft());
         const QScreen* screen = QGuiApplication::screenAt(asked);
         if (!screen) screen = window_.screen();
@@ -66,18 +96,15 @@ class ScreenPlacement : public QObject {
         const os::WindowFrame placed =
             os::PlaceOnScreen({asked.x(), asked.y(), frame.width(), frame.height()},
                               {area.x(), area.y(), area.width(), area.height()});
+        // Set as the geometry inside the frame, which every window system reads alike: a place
+        // for the frame of a window not up yet may go to its client area instead.
+        const QRect wanted =
+            QRect(placed.Left, placed.Top, placed.Width, placed.Height).marginsRemoved(margins);
+        if (wanted == inner) return false;
         placing_ = true;
-        const QSize before = window_.size();
-        // The frame's borders and title bar stay as they are: the rest is cut.
-        window_.resize(before.width() - (frame.width() - placed.Width),
-                       before.height() - (frame.height() - placed.Height));
-        bool changed = window_.size() != before;
-        if (window_.frameGeometry().topLeft() != QPoint(placed.Left, placed.Top)) {
-            window_.move(placed.Left, placed.Top);
-            changed = true;
-        }
+        window_.setGeometry(wanted);
         placing_ = false;
-        return changed;
+        return window_.geometry() != inner;
     }
 
     QWidget& window_;

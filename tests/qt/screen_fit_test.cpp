@@ -119,6 +119,7 @@ TEST_F(FileDialogOnScreenTest, AFilesNameSizeTypeAndDateReadWholeOnFirstShow) {
             };
             for (int turn = 0; turn < 500 && !cutColumns().empty(); ++turn) QTest::qWait(10);
             EXPECT_EQ(cutColumns(), "");
+            EXPECT_LE(view->header()->length(), view->viewport()->width()) << "all four in view";
             QTest::qWait(20);  // the window system's last word on the place
             EXPECT_TRUE(ScreenArea().contains(dialog.frameGeometry()))
                 << testing::PrintToString(dialog.frameGeometry());
