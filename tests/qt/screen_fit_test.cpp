@@ -86,7 +86,8 @@ TEST_F(FileDialogOnScreenTest, AFilesNameSizeTypeAndDateReadWholeOnFirstShow) {
     const std::vector<Row> rows = {
         {"the open dialog", ui::DialogKind::Open, nullptr},
         {"the save dialog", ui::DialogKind::Save, nullptr},
-        // Its name needs more than the screen's width: the dialog stops at the screen's edges.
+        // A name wider than the screen: the dialog stops at the screen's edges, and the name
+        // gives way to the other columns.
         {"a folder with a long name in it", ui::DialogKind::Save,
          "The plan for the years after both of us have retired and moved to the coast, with the "
          "house sold.plan"},
@@ -95,7 +96,7 @@ TEST_F(FileDialogOnScreenTest, AFilesNameSizeTypeAndDateReadWholeOnFirstShow) {
         SCOPED_TRACE(row.name);
         NewUsersQtSettings settings;
         TempFolder folder;
-        // The program's folder as it is installed: the sample plans, of about a thousand bytes.
+        // A sample plan from the program's folder, of about a thousand bytes.
         const std::string plan = folder.Path("Lower.plan");
         std::filesystem::copy_file(std::string(std::getenv("KESTROVA_DIST_DIR")) + "/Lower.plan",
                                    plan);
