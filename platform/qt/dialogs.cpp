@@ -3,10 +3,15 @@
 #include "platform/qt/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/gfx/qt_printer.hpp"
+#include "platform/qt/screen_placement.hpp"
 
 namespace qtui {
 namespace {
@@ -21,6 +26,32 @@ QStringList NameFilters(const std::string& filter) {
                        patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
+}
+
+// Qt sizes the detail columns for sample texts that the locale's own texts outgrow ("1,023
+// bytes", "plain text document"): once the first folder is listed, a column narrower than its
+// texts is widened to them and the dialog to its columns, as far as the screen allows; beyond
+// that a long name gives way, down to Qt's width for it, so that size, type and date stay in view.
+void FitColumnsToTexts(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (!model) return;
+    const auto fit = [&dialog, view] {
+        QHeaderView& header = *view->header();
+        const int nameWidth = header.sectionSize(0);
+        const QAbstractItemView& items = *view;  // the tree's own measure is not public
+        for (int column = 0; column < header.count(); ++column) {
+            const int needed =
+                std::max(items.sizeHintForColumn(column), header.sectionSizeHint(column));
+            if (header.sectionSize(column) < needed) header.resizeSection(column, needed);
+        }
+        if (const int missing = header.length() - view->viewport()->width(); missing > 0)
+            dialog.resize(dialog.width() + missing, dialog.height());
+        if (const int excess = header.length() - view->viewport()->width(); excess > 0)
+            header.resizeSection(0, std::max(nameWidth, header.sectionSize(0) - excess));
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit,
+                     Qt::SingleShotConnection);
 }
 
 }  // namespace
@@ -43,6 +74,8 @@ std::optional<std::string> QtDialogService::RunFileDialog(ui::DialogKind kind,
     // Qt adds the extension before it asks about overwriting, so the question names the real file.
     dialog.setDefaultSuffix(ToQString(options.DefaultExt));
     if (!options.FileName.empty()) dialog.selectFile(ToQString(options.FileName));
+    FitColumnsToTexts(dialog);
+    KeepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ToStdString(dialog.selectedFiles().front());
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/screen_placement.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace qtui {
@@ -27,6 +28,8 @@ void QtHelpViewer::ShowContext(const std::string& helpFileName, int contextNumbe
 void QtHelpViewer::MakeWindow() {
     window_ = new QWidget();
     window_->resize(560, 600);
+    // Cut to a smaller screen, and brought back onto it each time it opens.
+    KeepOnScreen(*window_);
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,13 +2,13 @@
 #include "platform/qt/message_boxes.hpp"
 
 #include <QMessageBox>
-#include <QEvent>
 #include <QPushButton>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/screen_placement.hpp"
 
 namespace qtui {
 namespace {
@@ -41,33 +41,6 @@ QMessageBox::StandardButton StandardButtonOf(ui::MessageButton button) {
     return QMessageBox::Ok;
 }
 
-// Keeps the box's outer frame at the point. A window that was never shown has no known frame,
-// and a window system may place its client area at the point instead; once the frame is known,
-// the box is moved so that the frame is where it belongs.
-class FramePlacement : public QObject {
-  public:
-    FramePlacement(QWidget& box, QPoint topLeft) : box_(box), topLeft_(topLeft) {
-        box.move(topLeft);
-        box.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const bool placed = event->type() == QEvent::Show || event->type() == QEvent::Move;
-        // A window system that keeps the box elsewhere is not fought for ever.
-        if (placed && corrections_ < 3 && box_.frameGeometry().topLeft() != topLeft_) {
-            ++corrections_;
-            box_.move(topLeft_);
-        }
-        return false;
-    }
-
-  private:
-    QWidget& box_;
-    QPoint topLeft_;
-    int corrections_ = 0;
-};
-
 }  // namespace
 
 ui::MessageButton QtMessageService::Show(const ui::MessageRequest& request) {
@@ -91,8 +64,9 @@ ui::MessageButton QtMessageService::Show(const ui::MessageRequest& request) {
     for (const auto& [shown, button] : buttons) {
         if (button == escape) box.setEscapeButton(shown);
     }
-    std::optional<FramePlacement> placement;
-    if (request.Position) placement.emplace(box, QPoint(request.Position->X, request.Position->Y));
+    std::optional<QPoint> topLeft;
+    if (request.Position) topLeft = QPoint(request.Position->X, request.Position->Y);
+    KeepOnScreen(box, topLeft);
 
     box.exec();
     for (const auto& [shown, button] : buttons) {

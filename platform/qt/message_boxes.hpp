@@ -7,7 +7,8 @@ namespace qtui {
 
 class QtMessageService : public ui::MessageService {
   public:
-    // The box's top-left corner goes to the asked point; without one it is centred on the screen.
+    // The box's top-left corner goes to the asked point, moved the least that keeps the box on the
+    // screen; without one it is centred on the screen.
     ui::MessageButton Show(const ui::MessageRequest& request) override;
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 #include "tests/qt/qt_fixture.hpp"
 
@@ -29,6 +30,39 @@ TEST_F(MessageBoxTest, TheBoxsFrameIsAtThePointEvenWhenItsClientAreaWasPutThere)
                    ui::Point{asked.x(), asked.y()});
     ASSERT_NE(margins, QPoint(0, 0)) << "a frame is needed to tell the two apart";
     EXPECT_EQ(frameAt, asked);
+}
+
+// The test program's screen is 800 by 600; a page's point near its edge would put the box
+// partly off it.
+TEST_F(MessageBoxTest, ABoxThatWouldLeaveTheScreenMovesTheLeastThatKeepsItOn) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+    struct Row {
+        const char* name;
+        QPoint asked;
+        // Where the frame's top-left corner goes, for a box of w by h.
+        QPoint (*topLeft)(int w, int h);
+    };
+    const std::vector<Row> rows = {
+        {"a page in the lower right corner",
+         {700, 550},
+         [](int w, int h) { return QPoint(800 - w, 600 - h); }},
+        {"a page beyond the left edge", {-40, 100}, [](int, int) { return QPoint(0, 100); }},
+        {"a page above the top", {200, -30}, [](int, int) { return QPoint(200, 0); }},
+        {"a page at the foot", {100, 590}, [](int, int h) { return QPoint(100, 600 - h); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QRect frame;
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            QTest::qWait(20);  // the window system's last word on the place
+            frame = box.frameGeometry();
+            box.button(QMessageBox::Ok)->click();
+        });
+        app.MessageBox(ui::MessageKind::Error, "Data entry error please correct.",
+                       ui::MessageButton::OK, ui::Point{row.asked.x(), row.asked.y()});
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_EQ(frame.topLeft(), row.topLeft(frame.width(), frame.height()));
+    }
 }
 
 TEST_F(MessageBoxTest, TheBoxAppearsWhereAskedAndItsAnswerComesBack) {

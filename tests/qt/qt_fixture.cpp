@@ -17,6 +17,10 @@ std::unique_ptr<qtui::Backend> backend;
 class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
+        // A screen of 800 by 600, a small desktop's, which the pages fit and on which a window
+        // that ignores the screen's size lies partly off it.
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("KESTROVA_SOURCE_DIR") +
+                                       "/tests/qt/small_screen.json");
         backend = std::make_unique<qtui::Backend>(argc, argv);
         // As the program does: the Planner's graph page has an image.
         backend->AddControlKind(qtui::BindImage);

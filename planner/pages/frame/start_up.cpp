@@ -1,7 +1,7 @@
 // The program's start: the graph page's creation reads the settings and loads the first plan.
 #include <algorithm>
-#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planner/pages/frame/page.hpp"
@@ -10,6 +10,7 @@
 #include "platform/os/files.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/screen_metrics.hpp"
+#include "platform/os/screen_placement.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "platform/ui/application.hpp"
 
@@ -34,14 +35,6 @@ std::string CommandLinePlan(const std::vector<std::string>& arguments) {
     std::string path = arguments.front();
     for (std::size_t i = 1; i < arguments.size(); ++i) path += " " + arguments[i];
     return path;
-}
-
-// The start of a span of the given size, moved the least to lie within the range; a span
-// longer than the range starts where the range does. 64 bits: a damaged store may hold any place.
-int PlaceWithin(int start, int size, int rangeStart, int rangeLength) {
-    const std::int64_t last = std::int64_t{rangeStart} + rangeLength - size;
-    return static_cast<int>(
-        std::max<std::int64_t>(rangeStart, std::min<std::int64_t>(start, last)));
 }
 
 }  // namespace
@@ -116,18 +109,19 @@ void Planner::ApplyScreenLimits() {
 // gets its size. What fits stays exactly as stored.
 void Planner::FitStoredSizesToScreen() {
     const os::ScreenArea area = Screen().AvailableArea();
-    if (area.Width <= 0 || area.Height <= 0) return;  // no screen to measure
-    for (int* width : {&State.GraphWidth, &State.PlanWidth}) *width = std::min(*width, area.Width);
-    for (int* height : {&State.GraphHeight, &State.PlanHeight})
-        *height = std::min(*height, area.Height);
+    for (auto [width, height] : {std::pair{&State.GraphWidth, &State.GraphHeight},
+                                 std::pair{&State.PlanWidth, &State.PlanHeight}}) {
+        const os::WindowFrame fitted =
+            os::PlaceOnScreen({area.Left, area.Top, *width, *height}, area);
+        *width = fitted.Width;
+        *height = fitted.Height;
+    }
 }
 
 // Every page is shown at the place the graph page starts at, so that place must hold the
 // largest of them, frame and title bar included: the place moves the least that brings every
 // page inside the screen's free area. Where one cannot fit, its title bar stays on the screen.
 void Planner::KeepPagesOnScreen() {
-    const os::ScreenArea area = Screen().AvailableArea();
-    if (area.Width <= 0 || area.Height <= 0) return;
     int widest = 0;
     int tallest = 0;
     for (const Page* window : windows_) {
@@ -135,9 +129,9 @@ void Planner::KeepPagesOnScreen() {
         tallest = std::max(tallest, window->Height());
     }
     Page& graph = PageWindow(GraphPageNumber);
-    graph.SetBounds(PlaceWithin(graph.Left(), widest, area.Left, area.Width),
-                    PlaceWithin(graph.Top(), tallest, area.Top, area.Height), graph.Width(),
-                    graph.Height());
+    const os::WindowFrame placed =
+        os::PlaceOnScreen({graph.Left(), graph.Top(), widest, tallest}, Screen().AvailableArea());
+    graph.SetBounds(placed.Left, placed.Top, graph.Width(), graph.Height());
 }
 
 }  // namespace pages
