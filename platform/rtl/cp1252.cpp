@@ -1,6 +1,7 @@
 // CP-1252 to and from UTF-8.
 #include "platform/rtl/cp1252.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -126,7 +127,9 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 std::string KeepOneLine(std::string_view text) {
-    return KeepLine(text, [](char32_t) { return true; });
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+    return KeepLine(spaced, [](char32_t) { return true; });
 }
 
 std::string KeepCp1252Line(std::string_view text) { return KeepLine(text, InCp1252); }

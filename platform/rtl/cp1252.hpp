@@ -19,7 +19,7 @@ std::string Utf8ToCp1252(std::string_view text);
 std::string KeepCp1252Line(std::string_view text);
 
 // The same line without the code page's limit, for text that is shown and never stored (a
-// window title): only the line breaks and the control characters change.
+// window title): a tab, like a line break, shows as a blank; only the controls change.
 std::string KeepOneLine(std::string_view text);
 
 }  // namespace rtl

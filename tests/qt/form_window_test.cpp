@@ -432,7 +432,7 @@ TEST_F(FormWindowTest, TheTitleShowsNoControlCharacterOfTheCaption) {
         const char* title;
     } rows[] = {
         {"line breaks", "Graph Page [ Anna\r\nOle\nSmith\r ]", "Graph Page [ Anna Ole Smith  ]"},
-        {"tab and other controls", "Plan Page [ A\tB\x01\u0085C\u007F ]", "Plan Page [ ABC ]"},
+        {"tab and other controls", "Plan Page [ A\tB\x01\u0085C\u007F ]", "Plan Page [ A BC ]"},
         {"characters outside the code page", "Plan Page [ \u0141\u00F3d\u017A \u4E2D ]",
          "Plan Page [ \u0141\u00F3d\u017A \u4E2D ]"},
     };
