@@ -6,37 +6,18 @@
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "planner/pages/frame/planner.hpp"
-#include "planner/pages/pages.hpp"
-#include "platform/gfx/recording_bitmap.hpp"
-#include "platform/gfx/recording_printer.hpp"
-#include "tests/qt/qt_fixture.hpp"
-#include "tests/support/test_machine.hpp"
+#include "tests/qt/qt_planner.hpp"
 
 namespace qttest {
 namespace {
 
-class AccessibilityTest : public QtBackendTest {
+class AccessibilityTest : public QtPlannerTest {
   protected:
-    test_support::TestMachine machine;
-    os::RecordingHelpViewer help;
-    os::RecordingShell shell;
-    gfx::RecordingBitmapFactory bitmaps;
-    gfx::RecordingPrinter printer;
-    pages::Planner planner{{app,
-                            TheBackend().Screen(),
-                            help,
-                            shell,
-                            bitmaps,
-                            printer,
-                            TheBackend().Clipboard(),
-                            machine.ProgramFile(),
-                            {}}};
-
     // Shows every page as the program does, each reached from the one before, and hands each
     // window to look while it is shown: the seventeen pages, the About page, the help page.
     void VisitEveryWindow(const std::function<void(ui::Form&, QWidget&)>& look) {
