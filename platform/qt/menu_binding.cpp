@@ -8,6 +8,23 @@
 #include "platform/qt/conversions.hpp"
 
 namespace qtui {
+namespace {
+
+// A key and the platform's other keys for the same command (Ctrl+Insert copies as Ctrl+C does),
+// so that no key of the command reaches a widget's own, different version of it.
+QList<QKeySequence> KeysOf(const ui::ShortCut& shortCut) {
+    if (!shortCut.Letter) return {};
+    const QKeySequence key(Qt::CTRL | Qt::Key(shortCut.Letter));
+    for (QKeySequence::StandardKey command :
+         {QKeySequence::New, QKeySequence::Open, QKeySequence::Save, QKeySequence::Print,
+          QKeySequence::Quit, QKeySequence::Copy}) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+        if (!keys.empty() && keys.front() == key) return keys;
+    }
+    return {key};
+}
+
+}  // namespace
 
 QAction* MenuBinding::ActionAfter(const ui::MenuItem& item) const {
     const auto& siblings = item.ParentItem() ? item.ParentItem()->Items() : item.Menu().Items();
@@ -79,10 +96,8 @@ void MenuBinding::UpdateItem(ui::MenuItem& item, ui::Property property) {
             action->setChecked(item.Checked());
             break;
         case ui::Property::ShortCut:
-            // The menu shows the key beside the caption; pressing it triggers the action.
-            action->setShortcut(item.ShortCut().Letter
-                                    ? QKeySequence(Qt::CTRL | Qt::Key(item.ShortCut().Letter))
-                                    : QKeySequence());
+            // The menu shows the first key beside the caption; pressing any triggers the action.
+            action->setShortcuts(KeysOf(item.ShortCut()));
             break;
         case ui::Property::Enabled:
             action->setEnabled(item.Enabled());

@@ -105,8 +105,9 @@ TEST_F(ResultPagesQtTest, ExitsKeyAsksTheSaveQuestionAndCancelKeepsTheProgramRun
     EXPECT_TRUE(planner.f2plan().Visible());
 }
 
-// Ctrl+C copies what Copy Selection copies: the block the user selected, row by row, and the
-// selection then collapses to its top-left cell.
+// Ctrl+C, and every other key of the platform's copy (Ctrl+Insert), copies what Copy Selection
+// copies: the block the user selected, row by row, and the selection then collapses to its
+// top-left cell.
 TEST_F(ResultPagesQtTest, CtrlCOnTheTableCopiesTheSelectedBlockAsCopySelectionDoes) {
     app.ShowMainForm();
     planner.f1graph().LeaveTo(pages::PlanPageNumber);
@@ -121,16 +122,20 @@ TEST_F(ResultPagesQtTest, CtrlCOnTheTableCopiesTheSelectedBlockAsCopySelectionDo
         QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
                           view.visualRect(index).center());
     };
-    click(2, 4, {});
-    click(3, 6, Qt::ShiftModifier);
-    ASSERT_EQ(page.sgrid.Selection(), (ui::GridRect{2, 4, 3, 6}));
-    QGuiApplication::clipboard()->setText("held before");
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        click(2, 4, {});
+        click(3, 6, Qt::ShiftModifier);
+        ASSERT_EQ(page.sgrid.Selection(), (ui::GridRect{2, 4, 3, 6}));
+        QGuiApplication::clipboard()->setText("held before");
 
-    Press(WindowOf(page), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-              "a1\tb1\r\na2\t(-$2)\r\na3\tb3\r\n");
-    EXPECT_EQ(page.sgrid.Selection(), (ui::GridRect{2, 4, 2, 4}));
-    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{view.model()->index(3, 1)});
+        Press(WindowOf(page), key, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  "a1\tb1\r\na2\t(-$2)\r\na3\tb3\r\n");
+        EXPECT_EQ(page.sgrid.Selection(), (ui::GridRect{2, 4, 2, 4}));
+        EXPECT_EQ(view.selectionModel()->selectedIndexes(),
+                  QModelIndexList{view.model()->index(3, 1)});
+    }
 
     QAction* item = DropDownAction(WindowOf(page), "&Copy", "Copy &Selection");
     ASSERT_NE(item, nullptr);
