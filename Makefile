@@ -17,10 +17,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Builds only what it runs: the three programs (configuring copies the distribution files
-# beside them); `make test` builds the rest.
+# Builds only what it starts, the Planner (configuring copies the distribution files beside
+# it); `make dist` builds the installer and the uninstaller, `make test` the rest.
 run: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target ledra kestrova_install kestrova_uninstall
+	@cmake --build $(BUILD) -j$(JOBS) --target ledra
 	@cd $(BUILD)/dist && ./ledra.exe
 
 # build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
