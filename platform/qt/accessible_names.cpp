@@ -1,14 +1,17 @@
 // A control is named by the label (or button) beside it in its row, its trailing dots and blanks
-// cut; a label the page shows twice is made unique by the heading (an underlined label) the
-// control stands under. A control without one takes its hint, else its column's heading with its
-// row; a memo is named by its first line. The page names what nothing on it says (the graph's
-// series boxes, the table).
+// cut; where the page repeats a block of rows under a heading for each person (or car, or
+// student), every control of such a block carries the block's heading (an underlined label), and
+// elsewhere a label the page shows twice is made unique by the heading above it. A control
+// without a label takes its hint, else its column's heading with its row; a memo is named by its
+// first line; a group of controls by its caption, else its hint. The page names what nothing on
+// it says (the graph's series boxes, the table).
 #include "platform/qt/accessible_names.hpp"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/panels.hpp"
 #include "platform/ui/text_controls.hpp"
 
 namespace qtui {
@@ -115,6 +119,92 @@ struct ColumnHeading {
     }
 };
 
+// The controls of one container from the top down, in rows.
+std::vector<std::vector<const ui::Control*>> Rows(std::vector<const ui::Control*> controls) {
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [](const ui::Control* a, const ui::Control* b) { return a->Top() < b->Top(); });
+    std::vector<std::vector<const ui::Control*>> rows;
+    for (const ui::Control* control : controls) {
+        if (rows.empty() || !SameRow(BoxOf(*rows.back().front()), BoxOf(*control)))
+            rows.emplace_back();
+        rows.back().push_back(control);
+    }
+    return rows;
+}
+
+// The headings of a container that head one block of rows each for the persons (cars,
+// students) of the page, told by a label that two blocks show: each heading with the controls of
+// its block. The page as built counts, hidden rows included, so that a plan of one person hears
+// the same names as a plan of two. A block runs down to the next heading; the last one has no
+// more rows than the blocks before it, so a total beneath is nobody's.
+std::map<const ui::Control*, const ui::Control*> RepeatedBlocks(
+    const std::vector<const ui::Control*>& controls) {
+    std::vector<const ui::Control*> headings;
+    for (const ui::Control* control : controls) {
+        if (IsHeading(*control)) headings.push_back(control);
+    }
+    std::stable_sort(
+        headings.begin(), headings.end(),
+        [](const ui::Control* a, const ui::Control* b) { return a->Top() < b->Top(); });
+    std::vector<std::vector<std::vector<const ui::Control*>>> blocks;
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const ui::Control& heading = *headings[h];
+        std::vector<const ui::Control*> members;
+        for (const ui::Control* control : controls) {
+            if (IsHeading(*control) || control->Top() <= heading.Top() ||
+                SameRow(BoxOf(*control), BoxOf(heading)) ||
+                (h + 1 < headings.size() && control->Top() >= headings[h + 1]->Top())) {
+                continue;
+            }
+            members.push_back(control);
+        }
+        blocks.push_back(Rows(std::move(members)));
+    }
+    const auto captions = [](const std::vector<std::vector<const ui::Control*>>& rows) {
+        std::vector<std::string> found;
+        for (const auto& row : rows) {
+            for (const ui::Control* control : row) {
+                if (auto* label = dynamic_cast<const ui::Label*>(control)) {
+                    if (std::string text = Cleaned(label->Caption()); !text.empty())
+                        found.push_back(std::move(text));
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    std::vector<bool> repeated(blocks.size(), false);
+    for (std::size_t a = 0; a < blocks.size(); ++a) {
+        for (std::size_t b = a + 1; b < blocks.size(); ++b) {
+            const std::vector<std::string> first = captions(blocks[a]);
+            const std::vector<std::string> second = captions(blocks[b]);
+            std::vector<std::string> shared;
+            std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
+                                  std::back_inserter(shared));
+            if (!shared.empty()) repeated[a] = repeated[b] = true;
+        }
+    }
+    std::size_t longest = 0;
+    for (std::size_t h = 0; h + 1 < blocks.size(); ++h) {
+        if (repeated[h]) longest = std::max(longest, blocks[h].size());
+    }
+    if (!blocks.empty() && repeated.back() && blocks.back().size() > longest)
+        blocks.back().resize(longest);
+    std::map<const ui::Control*, const ui::Control*> headingOf;
+    for (std::size_t h = 0; h < blocks.size(); ++h) {
+        if (!repeated[h]) continue;
+        for (const auto& row : blocks[h]) {
+            for (const ui::Control* control : row) headingOf[control] = headings[h];
+        }
+    }
+    return headingOf;
+}
+
+bool IsGroup(const ui::Control& control) {
+    return dynamic_cast<const ui::ContainerControl*>(&control) != nullptr;
+}
+
 class Namer {
   public:
     Namer(const ui::Form& form, const WidgetLookup& widgetOf) : form_(form), widgetOf_(widgetOf) {
@@ -128,8 +218,8 @@ class Namer {
     void Apply() {
         for (const ui::Control* control : shown_) {
             QWidget* widget = widgetOf_(*control);
-            if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus ||
-                dynamic_cast<const ui::Label*>(control) != nullptr) {
+            if (widget == nullptr || dynamic_cast<const ui::Label*>(control) != nullptr ||
+                (widget->focusPolicy() == Qt::NoFocus && !IsGroup(*control))) {
                 continue;
             }
             const QString name = ToQString(NameOf(*control));
@@ -145,11 +235,14 @@ class Namer {
 
   private:
     void Collect(const ui::Container& container) {
+        std::vector<const ui::Control*> here;
         for (const auto& control : container.Controls()) {
             all_.push_back(control.get());
+            here.push_back(control.get());
             if (Shown(*control)) shown_.push_back(control.get());
             if (auto* inner = dynamic_cast<const ui::Container*>(control.get())) Collect(*inner);
         }
+        blockHeadings_.merge(RepeatedBlocks(here));
     }
 
     bool Focusable(const ui::Control& control) const {
@@ -178,6 +271,13 @@ class Namer {
         if (const ui::CaptionControl* beside = NamerBeside(control)) {
             if (dynamic_cast<const ui::Label*>(beside) != nullptr) buddies_[beside] = &control;
             std::string text = Cleaned(beside->Caption());
+            if (const auto block = blockHeadings_.find(&control); block != blockHeadings_.end()) {
+                if (std::string heading =
+                        Cleaned(static_cast<const ui::Label*>(block->second)->Caption());
+                    !heading.empty() && block->second != beside) {
+                    return heading + ", " + AfterHeading(text);
+                }
+            }
             if (shownCaptions_[text] > 1) {
                 if (const ui::Control* heading = HeadingAbove(control))
                     return Cleaned(static_cast<const ui::Label*>(heading)->Caption()) + ", " +
@@ -323,6 +423,7 @@ class Namer {
     std::map<const ui::Control*, std::string> names_;
     std::map<const ui::Control*, std::optional<ColumnHeading>> columns_;
     std::map<const ui::Control*, const ui::Control*> buddies_;
+    std::map<const ui::Control*, const ui::Control*> blockHeadings_;
 };
 
 }  // namespace

@@ -37,10 +37,13 @@ class GridCells : public QAbstractTableModel {
         if (role != Qt::DisplayRole) return {};
         return ToQString(grid_.Cell(index.column() + 1, index.row() + 1));
     }
+    // Row -1 is the top-left fixed cell, the heading of the fixed column.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        return orientation == Qt::Horizontal ? ToQString(grid_.Cell(section + 1, 0))
-                                             : ToQString(grid_.Cell(0, section + 1));
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+        const QString text = orientation == Qt::Horizontal ? ToQString(grid_.Cell(section + 1, 0))
+                                                           : ToQString(grid_.Cell(0, section + 1));
+        // The blanks that set a heading off on the screen are not read out.
+        return role == Qt::AccessibleTextRole ? text.trimmed() : text;
     }
     Qt::ItemFlags flags(const QModelIndex&) const override {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;  // never editable

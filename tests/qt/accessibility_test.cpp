@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,38 @@ class AccessibilityTest : public QtPlannerTest {
     std::string NameOf(const ui::Form& form, const char* control) {
         return NameOf(WidgetOf<QWidget>(form, control));
     }
+
+    // The widgets a screen reader is offered: the window's accessible tree, walked from the top
+    // (a table's cells left out).
+    std::set<QObject*> Offered(QWidget& window) {
+        std::set<QObject*> found;
+        const auto walk = [&](const auto& self, QAccessibleInterface& at) -> void {
+            if (at.object()) found.insert(at.object());
+            if (at.role() == QAccessible::Table) return;
+            for (int i = 0; i < at.childCount(); ++i) {
+                if (QAccessibleInterface* child = at.child(i)) self(self, *child);
+            }
+        };
+        walk(walk, Accessible(window));
+        return found;
+    }
+
+    // Each control of the table is offered with its name; every other one the table names is not
+    // offered.
+    void ExpectOffered(const ui::Form& form,
+                       const std::vector<std::pair<const char*, const char*>>& named,
+                       const std::vector<const char*>& hidden) {
+        const std::set<QObject*> offered = Offered(WindowOf(form));
+        for (const auto& [control, name] : named) {
+            SCOPED_TRACE(control);
+            EXPECT_TRUE(offered.count(&WidgetOf<QWidget>(form, control)));
+            EXPECT_EQ(NameOf(form, control), name);
+        }
+        for (const char* control : hidden) {
+            SCOPED_TRACE(control);
+            EXPECT_FALSE(offered.count(&WidgetOf<QWidget>(form, control)));
+        }
+    }
 };
 
 // The widgets of a window that the user can focus, by tab or by click.
@@ -90,7 +123,7 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
         {"f1graph", {{"CheckBox3", "Net Worth"}, {"CheckBox10", "Distribution"}}},
         {"f2plan", {{"sgrid", "Forecast by year"}}},
         {"f3person",
-         {{"Edit1", "Name #1"},
+         {{"Edit1", "First Person, name #1"},
           {"Edit2", "First Person, current age"},
           {"Edit6", "Second Person, current age"},
           {"Edit8", "Second Person, Expected Social Security starting age"},
@@ -102,7 +135,7 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
           {"Edit10", "Total Annual Expenses for this year"}}},
         {"f5income",
          {{"Edit2", "John Smith, total annual salary at start age"},
-          {"Edit3", "Tax deferred contributions"},
+          {"Edit3", "John Smith, tax deferred contributions"},
           {"Edit10", "Mary Smith, Social Security in current dollars"}}},
         {"f6assets",
          {{"Edit1", "Taxable Balance"},
@@ -253,6 +286,145 @@ TEST_F(AccessibilityTest, NamesFollowTheLabelsAPageLaysOutAnew) {
     pages::Tf1graph& graph = planner.f1graph();
     graph.CheckBox4.SetAccessibleName("Savings");
     EXPECT_EQ(NameOf(graph, "CheckBox4"), "Savings");
+}
+
+// Where a page has a heading per person, every row under it says whose it is, the rows shown
+// once too; a total beneath is nobody's. A row the page hides is not offered at all, and one it
+// shows again is named like the rest; the home status choice is a group named by its hint.
+TEST_F(AccessibilityTest, RowsSayWhoseTheyAreAndHiddenRowsAreNotOffered) {
+    planner.Plan.SecondPerson = true;
+    planner.Plan.FilingStatus = 2;  // married filing jointly: one federal row for both
+    planner.Plan.HomeStatus = 1;
+    app.ShowMainForm();
+    struct Step {
+        const char* what;
+        std::function<ui::Form&()> reach;
+        std::vector<std::pair<const char*, const char*>> named;
+        std::vector<const char*> hidden;
+    };
+    const auto status = [this](const char* radio) -> ui::Form& {
+        planner.f17assets().Find<ui::RadioButton>(radio)->UserClick();
+        return planner.f17assets();
+    };
+    const Step steps[] = {
+        {"income, two persons",
+         [this]() -> ui::Form& {
+             planner.f1graph().LeaveTo(pages::IncomePageNumber);
+             return planner.f5income();
+         },
+         {{"Edit2", "John Smith, total annual salary at start age"},
+          {"Edit3", "John Smith, tax deferred contributions"},
+          {"Edit4", "John Smith, total private pensions in current dollars"},
+          {"Edit5", "John Smith, Social Security in current dollars"},
+          {"Edit7", "Mary Smith, total annual salary at start age"},
+          {"Edit8", "Mary Smith, tax deferred savings including employers"},
+          {"Edit9", "Mary Smith, total private pensions in current dollars"},
+          {"Edit10", "Mary Smith, Social Security in current dollars"},
+          {"Memo1", "Instructions"}},
+         {}},
+        {"taxes, filing jointly",
+         [this]() -> ui::Form& {
+             planner.f5income().ValidatedLeaveTo(pages::TaxPageNumber);
+             app.RunPostedCalls();  // the page fills at its paint
+             return planner.f7tax();
+         },
+         {{"Edit1", "John Smith, Current Federal Income Tax"},
+          {"Edit7", "Mary Smith, Annual Social Security Tax"},
+          {"Edit9", "Total Annual FICA & Income Taxes"}},
+         {"Edit5", "Edit6"}},
+        {"taxes, two single persons",
+         [this]() -> ui::Form& {
+             planner.f7tax().RadioButton3.UserClick();
+             return planner.f7tax();
+         },
+         {{"Edit5", "Mary Smith, Current Federal Income Tax"},
+          {"Edit6", "Mary Smith, Current State and City Income Tax"}},
+         {}},
+        {"income, one person",
+         [this]() -> ui::Form& {
+             planner.Plan.SecondPerson = false;
+             planner.f7tax().ValidatedLeaveTo(pages::IncomePageNumber);
+             return planner.f5income();
+         },
+         {{"Edit2", "John Smith, total annual salary at start age"},
+          {"Edit3", "John Smith, tax deferred contributions"}},
+         {"Edit7", "Edit8", "Edit9", "Edit10"}},
+        {"home status, rent",
+         [this]() -> ui::Form& {
+             planner.f5income().ValidatedLeaveTo(pages::AssetsPageNumber);
+             planner.f6assets().ValidatedLeaveTo(pages::HomeStatusPageNumber);
+             app.RunPostedCalls();  // the page fills at its paint
+             return planner.f17assets();
+         },
+         {{"Panel1", "Select home status radio button"},
+          {"RadioButton1", "Rent"},
+          {"Edit9", "Annual Rent"}},
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"}},
+        {"home status, own but expect to sell and buy again",
+         [&]() -> ui::Form& { return status("RadioButton4"); },
+         {{"Edit1", "Market Value of Home Current Dollars"},
+          {"Edit2", "Annual Real Estate Taxes Current Dollars"},
+          {"Edit3", "Current Mortgage Balance"},
+          {"Edit4", "Years Left to Pay on Mortgage"},
+          {"Edit5", "Years before new Home Purchase"},
+          {"Edit6", "New Purchase Price Current Dollars"},
+          {"Edit7", "New Mortgage Loan Current Dollars"},
+          {"Edit8", "New Real Estate Taxes Current Dollars"}},
+         {"Edit9"}},
+        {"home status, own but expect to rent",
+         [&]() -> ui::Form& { return status("RadioButton5"); },
+         {{"Edit4", "Years Left to Pay on Mortgage"},
+          {"Edit6", "Years Before You Expect to Sell"},
+          {"Edit8", "Rent You Expect to Pay Current Dollars"}},
+         {"Edit5", "Edit7", "Edit9"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ui::Form& form = step.reach();
+        ASSERT_TRUE(form.Visible());
+        ExpectOffered(form, step.named, step.hidden);
+    }
+    EXPECT_EQ(Accessible(WidgetOf<QWidget>(planner.f17assets(), "Panel1")).role(),
+              QAccessible::Grouping);
+}
+
+// The table reads its headings without the blanks that set them off; a spacer column has no
+// heading, neither among the table's children nor for its cells.
+TEST_F(AccessibilityTest, ThePlanTableReadsItsHeadingsWholeAndSpacersAsNone) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::PlanPageNumber);
+    QAccessibleInterface& table = Accessible(WidgetOf<QWidget>(planner.f2plan(), "sgrid"));
+    ASSERT_EQ(table.role(), QAccessible::Table);
+    QAccessibleTableInterface& cells = *table.tableInterface();
+    ASSERT_EQ(cells.columnCount(), 17);
+    std::vector<std::string> headings;
+    int blanks = 0;
+    for (int column = 0; column <= cells.columnCount(); ++column) {
+        QAccessibleInterface& top = *table.child(column);
+        if (top.role() == QAccessible::ColumnHeader)
+            headings.push_back(top.text(QAccessible::Name).toStdString());
+        if (top.role() == QAccessible::Whitespace) ++blanks;
+    }
+    const std::vector<std::string> expected = {
+        "Age1",       "Net Worth",       "Tax Deferred",  "Taxable Invest", "Property", "Mortgage",
+        "Other Debt", "Expenses",        "Income Taxes",  "Property Tax",   "Income",   "Salaries",
+        "Pensions",   "Social Security", "Invest Return", "Distribution"};
+    EXPECT_EQ(headings, expected);
+    EXPECT_EQ(blanks, 2);
+
+    const auto headingOf = [&](int column) {
+        const QList<QAccessibleInterface*> found =
+            cells.cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+        return found.isEmpty() ? std::string("(none)")
+                               : found.front()->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(headingOf(0), "Net Worth");
+    EXPECT_EQ(headingOf(6), "(none)");  // grid column 7
+    EXPECT_EQ(headingOf(16), "Distribution");
+    // The cell the focus is on is the child the view reports, in the same numbering.
+    QAccessibleInterface& first = *cells.cellAt(0, 0);
+    EXPECT_EQ(table.indexOfChild(&first), cells.columnCount() + 2);
+    EXPECT_EQ(first.text(QAccessible::Name).toStdString(), planner.f2plan().sgrid.Cell(1, 1));
 }
 
 }  // namespace
