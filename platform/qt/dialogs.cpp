@@ -11,6 +11,7 @@
 
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/gfx/qt_printer.hpp"
+#include "platform/qt/header_fit.hpp"
 #include "platform/qt/screen_placement.hpp"
 
 namespace qtui {
@@ -39,12 +40,7 @@ void FitColumnsToTexts(QFileDialog& dialog) {
     const auto fit = [&dialog, view] {
         QHeaderView& header = *view->header();
         const int nameWidth = header.sectionSize(0);
-        const QAbstractItemView& items = *view;  // the tree's own measure is not public
-        for (int column = 0; column < header.count(); ++column) {
-            const int needed =
-                std::max(items.sizeHintForColumn(column), header.sectionSizeHint(column));
-            if (header.sectionSize(column) < needed) header.resizeSection(column, needed);
-        }
+        WidenNarrowSections(header, view);
         if (const int missing = header.length() - view->viewport()->width(); missing > 0)
             dialog.resize(dialog.width() + missing, dialog.height());
         if (const int excess = header.length() - view->viewport()->width(); excess > 0)

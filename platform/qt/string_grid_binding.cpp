@@ -12,6 +12,7 @@
 #include <array>
 
 #include "platform/qt/conversions.hpp"
+#include "platform/qt/header_fit.hpp"
 #include "platform/ui/string_grid.hpp"
 
 namespace qtui {
@@ -107,8 +108,19 @@ class FixedCells : public QHeaderView {
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         if (!model()) return;
-        PaintFixedCell(*painter, *this, rect,
-                       model()->headerData(logicalIndex, orientation()).toString());
+        PaintFixedCell(*painter, *this, rect, Text(logicalIndex));
+    }
+
+    // What the fixed cell needs to show its text whole, as PaintFixedCell draws it.
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        if (!model()) return {};
+        return {TextIndent + fontMetrics().horizontalAdvance(Text(logicalIndex)) + GridLine,
+                fontMetrics().height()};
+    }
+
+  private:
+    QString Text(int logicalIndex) const {
+        return model()->headerData(logicalIndex, orientation()).toString();
     }
 };
 
@@ -175,6 +187,7 @@ class StringGridBinding : public ControlBinding {
     bool UpdateOwn(ui::Property property) override {
         switch (property) {
             case ui::Property::Content:
+                FitColumns();  // a heading may have changed
                 view_.RepaintCells();
                 return true;
             case ui::Property::GridLayout:
@@ -200,6 +213,7 @@ class StringGridBinding : public ControlBinding {
         for (QWidget* fixed : view_.FixedParts())
             ApplyColors(*fixed, QPalette::Button, grid_.FixedColor(), QPalette::ButtonText,
                         grid_.Font().Color);
+        FitColumns();  // the headings' widths follow the font
         view_.RepaintCells();
     }
 
@@ -214,11 +228,19 @@ class StringGridBinding : public ControlBinding {
                          [this] { TakeUserSelection(); });
     }
 
-    void ApplyLayout() {
-        cells_.Reset();
+    // The grid's widths, where a column narrower than its heading in the font shown widens to
+    // it; the cells' amounts never widen a column.
+    void FitColumns() {
         FixedCells& top = view_.Top();
         for (int col = 1; col < grid_.ColCount(); ++col)
             top.resizeSection(col - 1, grid_.ColWidth(col) + GridLine);
+        WidenNarrowSections(top);
+    }
+
+    void ApplyLayout() {
+        cells_.Reset();
+        FitColumns();
+        FixedCells& top = view_.Top();
         top.setFixedHeight(grid_.DefaultRowHeight() + GridLine);
         FixedCells& left = view_.LeftColumn();
         left.setDefaultSectionSize(grid_.DefaultRowHeight() + GridLine);

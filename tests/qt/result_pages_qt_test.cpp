@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +143,42 @@ TEST_F(ResultPagesQtTest, CtrlCOnTheTableCopiesTheSelectedBlockAsCopySelectionDo
     QAction* item = DropDownAction(WindowOf(page), "&Copy", "Copy &Selection");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut().toString(QKeySequence::NativeText).toStdString(), "Ctrl+C");
+}
+
+// Every heading of the table shows whole in the font of the page's window: a column narrower
+// than its heading widens to it (2 pixels before the text, the grid line after it); the others
+// and the spacers keep their widths.
+TEST_F(ResultPagesQtTest, APlanTableColumnNarrowerThanItsHeadingWidensToIt) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::PlanPageNumber);
+    auto& view = WidgetOf<QTableView>(planner.f2plan(), "sgrid");
+    const QHeaderView& top = *view.horizontalHeader();
+    const QFontMetrics metrics(top.font());
+    const char* const headings[] = {"   Net Worth",
+                                    "Tax Deferred",
+                                    "Taxable Invest",
+                                    "   Property",
+                                    " Mortgage",
+                                    " Other Debt",
+                                    "",
+                                    "  Expenses",
+                                    "Income Taxes",
+                                    "Property Tax",
+                                    "",
+                                    "   Income",
+                                    " Salaries",
+                                    " Pensions",
+                                    "Social Security",
+                                    "Invest Return",
+                                    " Distribution"};
+    const int widths[] = {92, 84, 92, 82, 75, 75, 10, 75, 90, 82, 10, 70, 70, 75, 95, 85, 81};
+    ASSERT_EQ(top.count(), 17);
+    for (int section = 0; section < 17; ++section) {
+        SCOPED_TRACE(headings[section]);
+        const int whole = 2 + metrics.horizontalAdvance(QString::fromLatin1(headings[section])) + 1;
+        EXPECT_EQ(top.sectionSize(section), std::max(widths[section] + 1, whole));
+    }
+    EXPECT_EQ(top.sectionSize(6), 11);  // a spacer
 }
 
 }  // namespace

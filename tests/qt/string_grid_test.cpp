@@ -23,8 +23,9 @@ class GridForm : public ui::Form {
         grid.SetColCount(4);
         grid.SetRowCount(30);
         grid.SetColWidth(0, 35);
-        grid.SetColWidth(2, 10);
-        for (int col = 0; col < 4; ++col) grid.SetCell(col, 0, "   T" + std::to_string(col));
+        grid.SetColWidth(2, 10);  // a spacer, without a heading
+        grid.SetColWidth(3, 12);  // narrower than its heading
+        for (int col : {0, 1, 3}) grid.SetCell(col, 0, "   T" + std::to_string(col));
         for (int row = 1; row < 40; ++row) grid.SetCell(0, row, std::to_string(row));
         grid.SetCell(1, 1, "$1,000");
         grid.SetCell(3, 35, "kept");
@@ -60,8 +61,12 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     EXPECT_EQ(Shown(1, 1), "$1,000");
     EXPECT_EQ(Header(Qt::Horizontal, 1), "   T1");  // leading blanks kept
     EXPECT_EQ(Header(Qt::Vertical, 5), "5");
-    // Each cell is followed by its grid line.
+    // Each cell is followed by its grid line; a column narrower than its heading widens to show
+    // it whole, 2 pixels in from the left, in the font the heading is drawn in.
     EXPECT_EQ(view->horizontalHeader()->sectionSize(1), 11);
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(2),
+              2 + metrics.horizontalAdvance(QStringLiteral("   T3")) + 1);
     EXPECT_EQ(view->verticalHeader()->width(), 36);
     EXPECT_EQ(view->verticalHeader()->sectionSize(0), 20);
     EXPECT_EQ(view->horizontalHeader()->palette().color(QPalette::Button), QColor(255, 255, 0));
