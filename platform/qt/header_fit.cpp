@@ -1,3 +1,4 @@
+// The one rule by which a column widens to its heading and, where asked, its cells.
 #include "platform/qt/header_fit.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The string grid's table for a screen reader, built on Qt's public table interfaces: Qt's own
+// table interface announces the empty fixed cell of a spacer column as a heading.
 #include "platform/qt/table_accessible.hpp"
 
 #include <QAccessibleWidget>
