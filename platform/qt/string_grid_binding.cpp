@@ -10,6 +10,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/header_fit.hpp"
@@ -187,7 +189,7 @@ class StringGridBinding : public ControlBinding {
     bool UpdateOwn(ui::Property property) override {
         switch (property) {
             case ui::Property::Content:
-                FitColumns();  // a heading may have changed
+                if (Headings() != fitted_) FitColumns();
                 view_.RepaintCells();
                 return true;
             case ui::Property::GridLayout:
@@ -235,6 +237,14 @@ class StringGridBinding : public ControlBinding {
         for (int col = 1; col < grid_.ColCount(); ++col)
             top.resizeSection(col - 1, grid_.ColWidth(col) + GridLine);
         WidenNarrowSections(top);
+        fitted_ = Headings();
+    }
+
+    // The fixed row's texts, which a refresh of the cells seldom changes.
+    std::vector<std::string> Headings() const {
+        std::vector<std::string> headings;
+        for (int col = 1; col < grid_.ColCount(); ++col) headings.push_back(grid_.Cell(col, 0));
+        return headings;
     }
 
     void ApplyLayout() {
@@ -280,6 +290,7 @@ class StringGridBinding : public ControlBinding {
     ui::StringGrid& grid_;
     GridView& view_;
     GridCells cells_;
+    std::vector<std::string> fitted_;  // the headings the columns were last fitted to
     bool applying_ = false;
 };
 
