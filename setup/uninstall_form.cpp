@@ -25,38 +25,39 @@ constexpr const char* NotFoundText =
 constexpr const char* StaysText =
     "The uninstall is not finished. These could not be removed:\r\n\r\n";
 
-constexpr const char* RunAgainText =
-    "\r\nThe Kestrova directory stays recorded: run the uninstall program again when they can be "
-    "removed. Use the Cancel button to exit.";
+// The uninstaller to run, when there is one.
+std::string RunAgainText(const std::string& uninstaller) {
+    return "\r\nThe Kestrova directory stays recorded: when they can be removed, run the uninstall "
+           "program again" +
+           (uninstaller.empty() ? "" : " (" + uninstaller + ")") +
+           ". Use the Cancel button to exit.";
+}
 
 struct InstalledFile {
-    bool InWindowsDir;
     const char* Name;
     bool Sample = false;  // removed only while it is as installed
 };
 
-// What the installer and the help viewer leave behind, in removal order. A "johnsmith.plan",
-// the built-in plan's name, is never installed: it is a plan the user saved.
-constexpr std::array<InstalledFile, 15> InstalledFiles = {{
-    {false, "readme.txt"},
-    {false, "ledra.exe"},
-    {false, "install.exe"},
-    {false, "uninstall.exe"},
-    {true, "zandle_uninstall.exe"},
-    {false, "ledra.hlp"},
-    {false, "Help_HTM.htm"},
-    {false, "ledra.gid"},
-    {false, "double.plan", true},
-    {false, "higher.plan", true},
-    {false, "lower.plan", true},
-    {false, "married.plan", true},
-    {false, "single1.plan", true},
-    {false, "single2.plan", true},
-    {false, "ledra.zip"},
+// What the installer and the help viewer leave in the installation folder, in removal order,
+// but for what a second run needs. A "johnsmith.plan", the built-in plan's name, is never
+// installed: it is a plan the user saved.
+constexpr std::array<InstalledFile, 13> InstalledFiles = {{
+    {"readme.txt"},
+    {"ledra.exe"},
+    {"install.exe"},
+    {"ledra.hlp"},
+    {"Help_HTM.htm"},
+    {"ledra.gid"},
+    {"double.plan", true},
+    {"higher.plan", true},
+    {"lower.plan", true},
+    {"married.plan", true},
+    {"single1.plan", true},
+    {"single2.plan", true},
+    {"ledra.zip"},
 }};
 
-constexpr std::array<const char*, 4> MenuShortcuts = {"ledra.lnk", "readme.lnk", "Help_HTM.lnk",
-                                                      "zandle_uninstall.lnk"};
+constexpr std::array<const char*, 3> MenuShortcuts = {"ledra.lnk", "readme.lnk", "Help_HTM.lnk"};
 
 // The plan-file association keys, which no program of ours creates.
 constexpr std::array<const char*, 4> AssociationKeys = {
@@ -179,15 +180,10 @@ void Tuninstallf::Button1Click() {
 
     const SampleRecord record = SampleRecord::Read(InstallDir);
     for (const InstalledFile& file : InstalledFiles) {
-        const std::string path = (file.InWindowsDir ? WindowsDir : InstallDir) + "/" + file.Name;
         // A sample the user changed is their plan now.
         if (file.Sample && !record.AsInstalled(InstallDir, file.Name)) continue;
-        removeOrNote(path);
+        removeOrNote(InstallDir + "/" + file.Name);
     }
-    // A second run needs the sample record to know which samples are still as installed.
-    if (staying.Empty()) removeOrNote(InstallDir + "/" + SampleRecordName);
-    // No folder needs leaving first: a process's current folder does not keep it here.
-    if (!RemoveFolder(InstallDir)) staying.AddFolder(InstallDir);
 
     const ShellPlaces places = FindShellPlaces(WindowsDir);
     DesktopDir = places.DesktopDir;
@@ -202,10 +198,25 @@ void Tuninstallf::Button1Click() {
 
     removeOrNote(DesktopDir + "/ledra.lnk");
     for (const char* name : MenuShortcuts) removeOrNote(MenuFolder + "/" + name);
-    if (!RemoveFolder(MenuFolder)) staying.AddFolder(MenuFolder);
+
+    // A second run needs the uninstaller, its menu entry and the sample record, which tells it
+    // the samples still as installed: they go only with everything else, and the uninstaller in
+    // the Windows directory last of all.
+    if (staying.Empty()) {
+        removeOrNote(InstallDir + "/uninstall.exe");
+        removeOrNote(InstallDir + "/" + SampleRecordName);
+        // No folder needs leaving first: a process's current folder does not keep it here.
+        if (!RemoveFolder(InstallDir)) staying.AddFolder(InstallDir);
+        removeOrNote(MenuFolder + "/zandle_uninstall.lnk");
+        if (!RemoveFolder(MenuFolder)) staying.AddFolder(MenuFolder);
+    }
+    const std::string uninstaller = WindowsDir + "/zandle_uninstall.exe";
+    if (staying.Empty()) removeOrNote(uninstaller);
 
     if (!staying.Empty()) {
-        ShowOnlyCancel(StaysText + staying.Text() + RunAgainText);
+        ShowOnlyCancel(
+            StaysText + staying.Text() +
+            RunAgainText(os::FileExists(uninstaller) ? os::LocateFile(uninstaller) : ""));
         return;
     }
     // The "Install" value goes last, and only with everything else, so that a second run finds

@@ -146,31 +146,36 @@ TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
     const std::string notFinished =
         "The uninstall is not finished. These could not be removed:\r\n\r\n";
     const std::string runAgain =
-        "\r\nThe Kestrova directory stays recorded: run the uninstall program again when they can "
-        "be removed. Use the Cancel button to exit.";
+        "\r\nThe Kestrova directory stays recorded: when they can be removed, run the uninstall "
+        "program again (" +
+        WindowsDir() + "/zandle_uninstall.exe). Use the Cancel button to exit.";
     const struct {
         const char* name;
         std::vector<std::string> locked;
         std::string staying;
+        bool entryKept;  // the uninstaller's menu entry, with its copy in the folder
     } rows[] = {
         // The changed sample and the user's own plans are not among them.
-        {"the installation folder",
-         {dir + "/"},
+        {"the installation folder and the desktop",
+         {dir + "/", Desktop() + "/"},
          "In " + dir +
-             "/: Readme.txt, ledra.exe, install.exe, uninstall.exe, ledra.hlp, Help_HTM.htm, "
-             "Higher.plan, Lower.plan, Married.plan, Single1.plan, Single2.plan\r\n"},
-        {"the Windows directory and the desktop",
-         {WindowsDir() + "/", Desktop() + "/"},
-         "In " + WindowsDir() + "/: zandle_uninstall.exe\r\nIn " + Desktop() +
-             "/: ledra.desktop\r\n"},
+             "/: Readme.txt, ledra.exe, install.exe, ledra.hlp, Help_HTM.htm, Higher.plan, "
+             "Lower.plan, Married.plan, Single1.plan, Single2.plan\r\nIn " +
+             Desktop() + "/: ledra.desktop\r\n",
+         true},
         {"the menu group",
          {group + "/"},
-         "In " + group +
-             "/: ledra.desktop, Readme.desktop, Help_HTM.desktop, Zandle_Uninstall.desktop\r\n"},
+         "In " + group + "/: ledra.desktop, Readme.desktop, Help_HTM.desktop\r\n",
+         true},
+        {"the Windows directory",
+         {WindowsDir() + "/"},
+         "In " + WindowsDir() + "/: zandle_uninstall.exe\r\n",
+         false},
         // Its entries go, but the folder stays, empty.
         {"the folder of menu entries",
          {Applications() + "/"},
-         "In " + Applications() + "/: Zandle Plan/\r\n"},
+         "In " + Applications() + "/: Zandle Plan/\r\n",
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -188,6 +193,10 @@ TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
         EXPECT_EQ(first.form.Button2.Left(), 236);
         EXPECT_TRUE(first.form.Button2.Focused());
         EXPECT_EQ(InstallValue(), dir);
+        // The second run needs an uninstaller.
+        EXPECT_TRUE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
+        EXPECT_EQ(fs::exists(dir + "/uninstall.exe"), row.entryKept);
+        EXPECT_EQ(fs::exists(group + "/Zandle_Uninstall.desktop"), row.entryKept);
 
         UninstallerRun second;
         EXPECT_EQ(second.form.Memo1.Text(), Explanation(dir));
