@@ -140,6 +140,20 @@ TEST_F(UninstallTest, AnEmptyInstallationFolderGoesAndCancelChangesNothing) {
     EXPECT_EQ(InstallValue(), "(none)");
 }
 
+TEST_F(UninstallTest, WithoutARecordEverySampleStaysAsTheUsers) {
+    Install();
+    // As an installation made before the installer kept a record leaves it.
+    fs::remove(DefaultDir() + "/Installed.txt");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_EQ(Entries(DefaultDir()),
+              (std::vector<std::string>{"Double.plan", "Higher.plan", "Lower.plan", "Married.plan",
+                                        "Single1.plan", "Single2.plan"}));
+    EXPECT_FALSE(fs::exists(MenuGroup()));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
 TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
     const std::string dir = DefaultDir();
     const std::string group = MenuGroup();
