@@ -2,12 +2,15 @@
 #include "setup/install_form.hpp"
 
 #include <array>
+#include <vector>
 
 #include "common/settings_key.hpp"
+#include "platform/os/checksum.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
+#include "setup/sample_record.hpp"
 #include "setup/shell_links.hpp"
 #include "setup/shell_places.hpp"
 
@@ -67,6 +70,7 @@ struct CopyStep {
     const char* Source;  // nullptr: the archive, wherever it is found
     int Bar;
     Record RecordIn;
+    bool Sample = false;  // a sample plan, which the user may have typed a plan into
 };
 
 // The distribution file list, in copy order.
@@ -74,13 +78,13 @@ constexpr std::array<CopyStep, 14> DistributionFiles = {{
     {"Readme.txt", 2, Record::Readme},
     {"ledra.hlp", 2, Record::Fail},
     {"Help_HTM.htm", 3, Record::Help},
-    {"Lower.plan", 3, Record::Fail},
-    {"Double.plan", 4, Record::Fail},
-    {"Single1.plan", 5, Record::Fail},
+    {"Lower.plan", 3, Record::Fail, true},
+    {"Double.plan", 4, Record::Fail, true},
+    {"Single1.plan", 5, Record::Fail, true},
     {nullptr, 6, Record::Archive},
-    {"Single2.plan", 6, Record::Fail},
-    {"Married.plan", 7, Record::Fail},
-    {"Higher.plan", 8, Record::Fail},
+    {"Single2.plan", 6, Record::Fail, true},
+    {"Married.plan", 7, Record::Fail, true},
+    {"Higher.plan", 8, Record::Fail, true},
     {"uninstall.exe", 9, Record::Uninst},
     {"uninstall.exe", 10, Record::WinUninst},
     {"install.exe", 11, Record::Inst},
@@ -132,6 +136,14 @@ struct CopyResults {
                InstErr != 0 || ExeErr != 0;
     }
 };
+
+// The closing text's line on the samples that were not installed over the user's plans.
+std::string KeptPlansText(const std::vector<std::string>& kept) {
+    std::string names;
+    for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;
+    return "These plans were kept as they are, since they differ from the samples as installed: " +
+           names + ".";
+}
 
 ui::Font BoldFont(const char* face, int height, ui::Color color) {
     return ui::Font{.Name = face, .Height = height, .Style = ui::FontStyle::Bold, .Color = color};
@@ -216,6 +228,13 @@ void TForm1::ShowBar(int groups) {
     Repaint();
 }
 
+bool TForm1::IsUsersPlan(const SampleRecord& installed, const std::string& name) const {
+    const std::string plan = InstallDir + "/" + name;
+    // When in doubt the user's file wins: without a record only the sample itself is replaced.
+    return os::FileExists(plan) && !installed.AsInstalled(InstallDir, name) &&
+           os::FileChecksum(plan) != os::FileChecksum(currentDirectory_ + "/" + name);
+}
+
 std::string TForm1::ArchiveName() const {
     for (const char* name : {"../ledra.zip", "ledra.zip"}) {
         if (os::FileExists(currentDirectory_ + "/" + name)) return name;
@@ -261,6 +280,9 @@ bool TForm1::Install() {
     ShowBar(1);
 
     CopyResults results;
+    const SampleRecord installed = SampleRecord::Read(InstallDir);
+    SampleRecord record;
+    std::vector<std::string> kept;
     for (const CopyStep& step : DistributionFiles) {
         ShowBar(step.Bar);
         if (step.Source == nullptr) {
@@ -269,12 +291,18 @@ bool TForm1::Install() {
             CopyArchive = true;
             results.Note(step.RecordIn, CopyInstallFile(archive));
             CopyArchive = false;
+        } else if (step.Sample && IsUsersPlan(installed, step.Source)) {
+            kept.push_back(step.Source);
         } else {
             CopyToWindowsDir = step.RecordIn == Record::WinUninst;
             results.Note(step.RecordIn, CopyInstallFile(step.Source));
             CopyToWindowsDir = false;
+            // A sample whose copy failed is still the one installed before.
+            if (step.Sample) record.Add(InstallDir, step.Source);
         }
     }
+    // Written at once, so that a run that stops later leaves a record of what it copied.
+    record.Write(InstallDir);
     if (results.AnyFailed() &&
         App().MessageBox(ui::MessageKind::Warning, TransferQuestion,
                          ui::MessageButton::OK | ui::MessageButton::Cancel) ==
@@ -313,6 +341,7 @@ bool TForm1::Install() {
             InstallDir + "]");
     }
 
+    if (!kept.empty()) Label1.SetCaption(KeptPlansText(kept));
     Button1.SetEnabled(false);
     Button1.Hide();
     Button3.SetEnabled(true);

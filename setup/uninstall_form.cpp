@@ -1,13 +1,18 @@
 // The uninstaller's window, its start and its Uninstall action.
 #include "setup/uninstall_form.hpp"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
+#include "setup/sample_record.hpp"
 #include "setup/shell_places.hpp"
 
 namespace setup {
@@ -17,45 +22,83 @@ constexpr const char* NotFoundText =
     "An error has occured. The uninstall program could not find the Kestrova directory. Use the "
     "Cancel button to exit.";
 
+constexpr const char* StaysText =
+    "The uninstall is not finished. These could not be removed:\r\n\r\n";
+
+// The uninstaller to run, when there is one.
+std::string RunAgainText(const std::string& uninstaller) {
+    return "\r\nThe Kestrova directory stays recorded: when they can be removed, run the uninstall "
+           "program again" +
+           (uninstaller.empty() ? "" : " (" + uninstaller + ")") +
+           ". Use the Cancel button to exit.";
+}
+
 struct InstalledFile {
-    bool InWindowsDir;
     const char* Name;
+    bool Sample = false;  // removed only while it is as installed
 };
 
-// What the installer and the Planner leave behind, in removal order.
-constexpr std::array<InstalledFile, 16> InstalledFiles = {{
-    {false, "readme.txt"},
-    {false, "ledra.exe"},
-    {false, "install.exe"},
-    {false, "uninstall.exe"},
-    {true, "zandle_uninstall.exe"},
-    {false, "ledra.hlp"},
-    {false, "Help_HTM.htm"},
-    {false, "ledra.gid"},
-    {false, "double.plan"},
-    {false, "higher.plan"},
-    {false, "lower.plan"},
-    {false, "married.plan"},
-    {false, "single1.plan"},
-    {false, "single2.plan"},
-    {false, "johnsmith.plan"},
-    {false, "ledra.zip"},
+// What the installer and the help viewer leave in the installation folder, in removal order,
+// but for what a second run needs. A "johnsmith.plan", the built-in plan's name, is never
+// installed: it is a plan the user saved.
+constexpr std::array<InstalledFile, 13> InstalledFiles = {{
+    {"readme.txt"},
+    {"ledra.exe"},
+    {"install.exe"},
+    {"ledra.hlp"},
+    {"Help_HTM.htm"},
+    {"ledra.gid"},
+    {"double.plan", true},
+    {"higher.plan", true},
+    {"lower.plan", true},
+    {"married.plan", true},
+    {"single1.plan", true},
+    {"single2.plan", true},
+    {"ledra.zip"},
 }};
 
-constexpr std::array<const char*, 4> MenuShortcuts = {"ledra.lnk", "readme.lnk", "Help_HTM.lnk",
-                                                      "zandle_uninstall.lnk"};
+constexpr std::array<const char*, 3> MenuShortcuts = {"ledra.lnk", "readme.lnk", "Help_HTM.lnk"};
 
 // The plan-file association keys, which no program of ours creates.
 constexpr std::array<const char*, 4> AssociationKeys = {
     "\\.plan", "\\Zandle.Plan\\shell", "\\Zandle.Plan\\defaulticon", "\\Zandle.Plan"};
 
+// What could not be removed, a line for each folder: "In FOLDER/: name, name", a folder's own
+// name ending in "/".
+class Leftovers {
+  public:
+    void AddFile(const std::string& path) { Add(os::FolderPart(path), os::NamePart(path)); }
+    void AddFolder(const std::string& folder) {
+        Add(os::FolderPart(folder), os::NamePart(folder) + "/");
+    }
+    bool Empty() const { return folders_.empty(); }
+    std::string Text() const {
+        std::string text;
+        for (const auto& [folder, names] : folders_) text += "In " + folder + ": " + names + "\r\n";
+        return text;
+    }
+
+  private:
+    void Add(const std::string& folder, const std::string& name) {
+        const auto known = std::find_if(folders_.begin(), folders_.end(),
+                                        [&](const auto& entry) { return entry.first == folder; });
+        if (known == folders_.end())
+            folders_.emplace_back(folder, name);
+        else
+            known->second += ", " + name;
+    }
+
+    std::vector<std::pair<std::string, std::string>> folders_;  // a folder and its names
+};
+
 }  // namespace
 
-Tuninstallf::Tuninstallf(const ui::FormInit& init)
+Tuninstallf::Tuninstallf(const ui::FormInit& init, os::FileRemover& remover)
     : Form(init, "Tuninstallf"),
       Memo1(Add<ui::Memo>("Memo1")),
       Button1(Add<ui::Button>("Button1")),
-      Button2(Add<ui::Button>("Button2")) {
+      Button2(Add<ui::Button>("Button2")),
+      remover_(remover) {
     SetCaption("Kestrova Uninstall Program");
     SetBorderStyle(ui::BorderStyle::Single);
     SetClientSize(544, 284);
@@ -94,39 +137,58 @@ void Tuninstallf::FormCreate() {
     // Removing from the root or the home folder would reach far beyond what was installed.
     if (InstallFolderFault(InstallDir) != FolderFault::None) InstallDir.clear();
     if (InstallDir.empty()) {
-        Memo1.SetText(NotFoundText);
-        Button1.Hide();
-        Button2.SetLeft(236);
+        ShowOnlyCancel(NotFoundText);
         return;
     }
     Memo1.SetText("The current Kestrova directory is:\r\n\r\n" + InstallDir +
                   "/\r\n\r\nYou can use the Cancel button to stop the uninstall. If you proceed "
                   "all files installed by the program will be deleted.  To proceed click the "
-                  "Uninstall button.");
+                  "Uninstall button.\r\n\r\nPlans you changed or saved stay in this directory.");
 }
 
-void Tuninstallf::RemoveFile(const std::string& fileName) {
-    if (!os::FileExists(fileName)) return;
+void Tuninstallf::ShowOnlyCancel(const std::string& text) {
+    Memo1.SetText(text);
+    Button1.Hide();
+    Button2.SetLeft(236);
+    Button2.SetFocus();
+}
+
+bool Tuninstallf::RemoveFile(const std::string& fileName) {
+    if (!os::FileExists(fileName)) return true;
     os::ClearFileAttributes(fileName);
-    os::DeleteFile(fileName);
+    remover_.DeleteFile(fileName);
+    return !os::FileExists(fileName);
+}
+
+bool Tuninstallf::RemoveFolder(const std::string& folder) {
+    os::ClearFileAttributes(folder);
+    remover_.RemoveDirectory(folder);
+    // A folder that holds the user's files stays, as it should, and so does a link to a folder.
+    const std::string located = os::ResolveFileName(folder);
+    std::error_code error;
+    return !std::filesystem::is_directory(std::filesystem::symlink_status(located, error)) ||
+           !std::filesystem::is_empty(located, error);
 }
 
 void Tuninstallf::Button1Click() {
     if (InstallDir.empty()) return;
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    if (registry.KeyExists(kestrova::SettingsKey)) registry.DeleteKey(kestrova::SettingsKey);
+    // Named as they are on disk.
+    Leftovers staying;
+    auto removeOrNote = [&](const std::string& path) {
+        if (!RemoveFile(path)) staying.AddFile(os::LocateFile(path));
+    };
 
+    const SampleRecord record = SampleRecord::Read(InstallDir);
     for (const InstalledFile& file : InstalledFiles) {
-        RemoveFile((file.InWindowsDir ? WindowsDir : InstallDir) + "/" + file.Name);
+        // A sample the user changed is their plan now.
+        if (file.Sample && !record.AsInstalled(InstallDir, file.Name)) continue;
+        removeOrNote(InstallDir + "/" + file.Name);
     }
-    // No folder needs leaving first: a process's current folder does not keep it here.
-    os::ClearFileAttributes(InstallDir);
-    os::RemoveDirectory(InstallDir);
 
     const ShellPlaces places = FindShellPlaces(WindowsDir);
     DesktopDir = places.DesktopDir;
     MenuFolder = places.MenuFolder;
+    os::Registry registry;
     if (places.FromRegistry) {
         registry.SetRootKey(os::HKEY_CLASSES_ROOT);
         for (const char* key : AssociationKeys) {
@@ -134,10 +196,33 @@ void Tuninstallf::Button1Click() {
         }
     }
 
-    os::DeleteFile(DesktopDir + "/ledra.lnk");
-    for (const char* name : MenuShortcuts) os::DeleteFile(MenuFolder + "/" + name);
-    os::ClearFileAttributes(MenuFolder);
-    os::RemoveDirectory(MenuFolder);
+    removeOrNote(DesktopDir + "/ledra.lnk");
+    for (const char* name : MenuShortcuts) removeOrNote(MenuFolder + "/" + name);
+
+    // A second run needs the uninstaller, its menu entry and the sample record, which tells it
+    // the samples still as installed: they go only with everything else, and the uninstaller in
+    // the Windows directory last of all.
+    if (staying.Empty()) {
+        removeOrNote(InstallDir + "/uninstall.exe");
+        removeOrNote(InstallDir + "/" + SampleRecordName);
+        // No folder needs leaving first: a process's current folder does not keep it here.
+        if (!RemoveFolder(InstallDir)) staying.AddFolder(InstallDir);
+        removeOrNote(MenuFolder + "/zandle_uninstall.lnk");
+        if (!RemoveFolder(MenuFolder)) staying.AddFolder(MenuFolder);
+    }
+    const std::string uninstaller = WindowsDir + "/zandle_uninstall.exe";
+    if (staying.Empty()) removeOrNote(uninstaller);
+
+    if (!staying.Empty()) {
+        ShowOnlyCancel(
+            StaysText + staying.Text() +
+            RunAgainText(os::FileExists(uninstaller) ? os::LocateFile(uninstaller) : ""));
+        return;
+    }
+    // The "Install" value goes last, and only with everything else, so that a second run finds
+    // the installation and can finish.
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    if (registry.KeyExists(kestrova::SettingsKey)) registry.DeleteKey(kestrova::SettingsKey);
     App().Terminate();
 }
 

@@ -1,16 +1,19 @@
 // The uninstaller's one window: it shows the recorded installation folder and removes the
-// installation with its settings, shortcuts and menu group.
+// installation with its shortcuts and menu group, and last its settings; what it cannot remove
+// it names, and the record stays for a second run.
 #pragma once
 
 #include <string>
 
+#include "platform/os/file_remover.hpp"
 #include "platform/ui/ui.hpp"
 
 namespace setup {
 
 class Tuninstallf : public ui::Form {
   public:
-    explicit Tuninstallf(const ui::FormInit& init);
+    // Files and folders are removed through remover.
+    Tuninstallf(const ui::FormInit& init, os::FileRemover& remover);
 
     ui::Memo& Memo1;
     ui::Button& Button1;  // Uninstall
@@ -24,8 +27,16 @@ class Tuninstallf : public ui::Form {
     void FormCreate();
     void Button1Click();
     void Button2Click() { App().Terminate(); }
-    // Deletes the file when it exists, after making it writable; nothing is reported.
-    void RemoveFile(const std::string& fileName);
+    // Deletes the file when it exists, after making it writable; false when it is still there.
+    bool RemoveFile(const std::string& fileName);
+
+  private:
+    // Removes the folder when it is empty; false when it is still there with nothing in it.
+    bool RemoveFolder(const std::string& folder);
+    // The text, with Cancel alone in the middle.
+    void ShowOnlyCancel(const std::string& text);
+
+    os::FileRemover& remover_;
 };
 
 }  // namespace setup

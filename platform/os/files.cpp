@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/os/ascii_case.hpp"
+#include "platform/os/checksum.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace os {
@@ -59,11 +60,7 @@ std::string LinkTarget(std::string path) {
 // "." and 16 hexadecimal digits from the target's name: short, so that any legal name can be
 // saved, and the same for every save of that name. Six random characters follow.
 std::string TemporaryPrefix(const std::string& name) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return "." + std::string(digits) + ".";
+    return "." + ChecksumText(Fnv1a64(name)) + ".";
 }
 
 // A temporary file, open and locked while its save runs, so that it is never taken for the

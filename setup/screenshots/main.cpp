@@ -1,10 +1,14 @@
 // Renders the setup windows into PNG files: the installer ready (21-install.png) and after it
 // installed the distribution into the home folder (22-install-done.png), then the uninstaller
-// that finds it (23-uninstall.png). Run it with a home folder of its own.
+// that finds it (23-uninstall.png), an update after the user typed into a sample plan
+// (24-install-kept.png) and the uninstaller in a folder it may not change
+// (25-uninstall-stays.png). Run it with a home folder of its own.
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "platform/os/beeper.hpp"
+#include "platform/os/system_files.hpp"
 #include "platform/qt/backend.hpp"
 #include "platform/ui/application.hpp"
 #include "setup/install_form.hpp"
@@ -25,6 +29,13 @@ class WillingUser : public ui::MessageService {
                                                            : ui::MessageButton::OK;
     }
     int problems = 0;
+};
+
+// A user who may change no folder: nothing can be removed.
+class NothingRemovable : public os::FileRemover {
+  public:
+    bool DeleteFile(const std::string&) override { return false; }
+    int RemoveDirectory(const std::string&) override { return os::ERROR_ACCESS_DENIED; }
 };
 
 }  // namespace
@@ -57,8 +68,23 @@ int main(int argc, char** argv) {
     shoot(installer, "21-install");
     installer.Button1.UserClick();
     shoot(installer, "22-install-done");
-    auto& uninstaller = app.CreateForm<setup::Tuninstallf>("uninstallf");
+    os::FileRemover remover;
+    auto& uninstaller = app.CreateForm<setup::Tuninstallf>("uninstallf", remover);
     uninstaller.Show();
     shoot(uninstaller, "23-uninstall");
+    uninstaller.Hide();
+
+    std::ofstream(installer.InstallDir + "/Double.plan") << "the household's own plan\r\n";
+    auto& update = app.CreateForm<setup::TForm1>("Form2", beeper, distribution);
+    update.Show();
+    update.Button1.UserClick();
+    shoot(update, "24-install-kept");
+    update.Hide();
+
+    NothingRemovable locked;
+    auto& stays = app.CreateForm<setup::Tuninstallf>("uninstallf2", locked);
+    stays.Show();
+    stays.Button1.UserClick();
+    shoot(stays, "25-uninstall-stays");
     return written && user.problems == 0 && beeper.Count == 0 ? 0 : 1;
 }

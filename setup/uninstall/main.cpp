@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     qtui::Backend backend(argc, argv);
     ui::Application app;
     backend.Attach(app);
-    app.CreateForm<setup::Tuninstallf>("uninstallf");
+    os::FileRemover remover;
+    app.CreateForm<setup::Tuninstallf>("uninstallf", remover);
     app.ShowMainForm();
     return backend.Exec();
 }

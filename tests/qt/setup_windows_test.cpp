@@ -21,7 +21,8 @@ TEST_F(SetupWindowTest, TheUninstallerStartsWithTheFocusOnCancel) {
     settings.OpenKey(kestrova::SettingsKey, true);
     settings.WriteString("Install", machine.Root() + "Zandle Plan");
 
-    auto& form = app.CreateForm<setup::Tuninstallf>("uninstallf");
+    os::FileRemover remover;
+    auto& form = app.CreateForm<setup::Tuninstallf>("uninstallf", remover);
     app.ShowMainForm();
     QApplication::processEvents();
     auto& cancel = WidgetOf<QPushButton>(form, "Button2");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "platform/os/registry_store.hpp"
@@ -32,6 +33,15 @@ const std::string TransferQuestion =
     "from\r\nwithin the [ledra.zip] package. If you are\r\nthen click [Cancel] and extract the "
     "files\r\nfrom [ledra.zip] and rerun install.exe.\r\n\r\nIf you are not running from within "
     "the\r\n[ledra.zip] package then click [OK] to\r\ncontinue with this installation.";
+
+// The sample record's first line; the checksums below are FNV-1a of the samples' contents,
+// worked out apart from the program.
+const std::string RecordHeading =
+    "The sample plans as the installer left them. An update replaces, and the uninstaller "
+    "removes, a sample only while it still has the checksum written here.\r\n";
+
+const std::string KeptText =
+    "These plans were kept as they are, since they differ from the samples as installed: ";
 
 std::string Bar(int groups) {
     std::string bar;
@@ -108,6 +118,13 @@ TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
                   IsProgram(name) ? fs::perms(0755) : fs::perms(0644));
     }
     EXPECT_EQ(ReadBytes(Installed("ledra.zip")), "archive");
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading +
+                                                         "d6e1ee7a94cc4b84 Lower.plan\r\n"
+                                                         "49ed15dc1558047a Double.plan\r\n"
+                                                         "8b5cbbef4df3b19a Single1.plan\r\n"
+                                                         "afaf7fc3a112be75 Single2.plan\r\n"
+                                                         "be3e73b458752d13 Married.plan\r\n"
+                                                         "57f6e4bf4a6c28c8 Higher.plan\r\n");
     EXPECT_EQ(ReadBytes(WindowsDir() + "/zandle_uninstall.exe"), "uninstall.exe version 1");
     EXPECT_EQ(fs::status(WindowsDir() + "/zandle_uninstall.exe").permissions(), fs::perms(0755));
     EXPECT_EQ(InstallValue(), DefaultDir());
@@ -153,10 +170,13 @@ TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
     EXPECT_EQ(run.progress.Shown, progress);
 }
 
-TEST_F(InstallTest, AnInstallOverAnInstallUpdatesItAndKeepsTheUsersFiles) {
+TEST_F(InstallTest, AnUpdateReplacesTheSamplesAsInstalledAndKeepsTheUsersPlans) {
     InstallOnce();
     WriteBytes(Installed("Mine.plan"), "mine");
-    WriteSource("ledra.exe", "version 2");
+    // The household typed into the sample that the first start opens, and saved it there.
+    WriteBytes(Installed("Double.plan"), "the household's own plan");
+    fs::remove(Installed("Single1.plan"));
+    for (const char* name : DistributionFileNames) WriteSource(name, "version 2");
 
     InstallerRun run(Distribution());
     run.messages.Expect(Box(MessageKind::Confirmation, PriorCopyQuestion, Yes, Yes | No));
@@ -164,9 +184,77 @@ TEST_F(InstallTest, AnInstallOverAnInstallUpdatesItAndKeepsTheUsersFiles) {
     run.Install(DefaultDir());
     EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 2");
     EXPECT_EQ(ReadBytes(Installed("Mine.plan")), "mine");
+    EXPECT_EQ(ReadBytes(Installed("Double.plan")), "the household's own plan");
+    for (const char* name :
+         {"Lower.plan", "Single1.plan", "Single2.plan", "Married.plan", "Higher.plan"}) {
+        EXPECT_EQ(ReadBytes(Installed(name)), std::string(name) + " version 2");
+    }
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading +
+                                                         "d6e1f17a94cc509d Lower.plan\r\n"
+                                                         "8b5cbaef4df3afe7 Single1.plan\r\n"
+                                                         "afaf7cc3a112b95c Single2.plan\r\n"
+                                                         "be3e74b458752ec6 Married.plan\r\n"
+                                                         "57f6e7bf4a6c2de1 Higher.plan\r\n");
+    EXPECT_EQ(run.form.Label1.Caption(), KeptText + "Double.plan.");
     EXPECT_EQ(run.form.GroupBox1.Caption(), "Program updated in [" + DefaultDir() + "]");
     EXPECT_EQ(run.form.Edit1.Text(), "To run use [Start Menu][Zandle Plan].");
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+}
+
+TEST_F(InstallTest, WithoutARecordAnUpdateKeepsEverySampleThatDiffersFromItsNewOne) {
+    const std::string record = Installed("Installed.txt");
+    const struct {
+        const char* name;
+        std::function<void()> breakRecord;
+        bool rewritten;
+    } rows[] = {
+        // As an installation made before the installer kept a record leaves it.
+        {"none", [&] { fs::remove(record); }, true},
+        // Each line spells the checksum of the installed "Married.plan" in a way not to be read.
+        {"lines it cannot read",
+         [&] {
+             WriteBytes(record, std::string("\xff\x00 binary\r\n", 11) +
+                                    "be3e73b458752d1 Married.plan\r\n"
+                                    "be3e73b458752d13Married.plan\r\n"
+                                    "be3e73b458752d13 \r\n"
+                                    "+e3e73b458752d13 Married.plan\r\n"
+                                    "0xbe3e73b458752d13 Married.plan\r\n");
+         },
+         true},
+        {"a folder in its place",
+         [&] {
+             fs::remove(record);
+             fs::create_directories(record + "/inside");
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(DefaultDir());
+        InstallOnce();
+        row.breakRecord();
+        WriteSource("Married.plan", "version 2");
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+        run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+        run.Install(DefaultDir());
+        EXPECT_EQ(ReadBytes(Installed("Married.plan")), "Married.plan version 1");
+        EXPECT_EQ(run.form.Label1.Caption(), KeptText + "Married.plan.");
+        // The samples that are the same as the new ones are as installed from now on.
+        if (row.rewritten) {
+            EXPECT_EQ(ReadBytes(record), RecordHeading +
+                                             "d6e1ee7a94cc4b84 Lower.plan\r\n"
+                                             "49ed15dc1558047a Double.plan\r\n"
+                                             "8b5cbbef4df3b19a Single1.plan\r\n"
+                                             "afaf7fc3a112be75 Single2.plan\r\n"
+                                             "57f6e4bf4a6c28c8 Higher.plan\r\n");
+        } else {
+            EXPECT_TRUE(fs::is_directory(record + "/inside"));
+        }
+        EXPECT_EQ(run.beeper.Count, 0);
+        EXPECT_EQ(InstallValue(), DefaultDir());
+        WriteSource("Married.plan", "version 1");
+    }
 }
 
 TEST_F(InstallTest, AFolderWithoutTheProgramIsInstalledIntoOnlyWhenConfirmed) {

@@ -116,9 +116,12 @@ struct InstallerRun {
 };
 
 struct UninstallerRun {
-    UninstallerRun() : form(app.CreateForm<setup::Tuninstallf>("uninstallf")) {
+    explicit UninstallerRun(os::FileRemover& remover = systemRemover)
+        : form(app.CreateForm<setup::Tuninstallf>("uninstallf", remover)) {
         app.ShowMainForm();
     }
+
+    inline static os::FileRemover systemRemover;
 
     ui::Application app;
     ui::ScriptedMessages messages{app, Fail};

@@ -1,6 +1,9 @@
 // The uninstaller: what it finds, what it removes and what it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/os/system_files.hpp"
 #include "tests/setup/setup_machine.hpp"
 
 namespace setup_testing {
@@ -15,6 +18,40 @@ const std::string NotFoundText =
     "Cancel button to exit.";
 
 const char* const SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
+
+std::string Explanation(const std::string& folder) {
+    return "The current Kestrova directory is:\r\n\r\n" + folder +
+           "/\r\n\r\nYou can use the Cancel button to stop the uninstall. If you proceed all files "
+           "installed by the program will be deleted.  To proceed click the Uninstall "
+           "button.\r\n\r\nPlans you changed or saved stay in this directory.";
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Deletes nothing that lies directly in the folders, as folders the user may not change; the
+// rest goes as the system removes it.
+class LockedFolders final : public os::FileRemover {
+  public:
+    explicit LockedFolders(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+    bool DeleteFile(const std::string& path) override {
+        return !InFolder(path) && os::FileRemover::DeleteFile(path);
+    }
+    int RemoveDirectory(const std::string& path) override {
+        return InFolder(path) ? os::ERROR_ACCESS_DENIED : os::FileRemover::RemoveDirectory(path);
+    }
+
+  private:
+    bool InFolder(const std::string& path) const {
+        return std::find(folders_.begin(), folders_.end(), os::FolderPart(path)) != folders_.end();
+    }
+    std::vector<std::string> folders_;  // each with a trailing "/"
+};
 
 class UninstallTest : public SetupMachine {
   protected:
@@ -57,18 +94,16 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
         registry.CreateKey("\\.plan");
         registry.CreateKey("\\Zandle.Plan\\shell\\open");
     }
+    // The built-in plan's name is never installed: a file of that name the user saved.
     WriteBytes(DefaultDir() + "/JohnSmith.plan", "plan");
     WriteBytes(DefaultDir() + "/ledra.gid", "index");
     WriteBytes(DefaultDir() + "/Mine.plan", "mine");
+    WriteBytes(DefaultDir() + "/Double.plan", "the household's own plan");
 
     UninstallerRun run;
     EXPECT_EQ(run.form.Caption(), "Kestrova Uninstall Program");
     EXPECT_EQ(run.form.Color(), ui::clLime);
-    EXPECT_EQ(run.form.Memo1.Text(),
-              "The current Kestrova directory is:\r\n\r\n" + DefaultDir() +
-                  "/\r\n\r\nYou can use the Cancel button to stop the uninstall. If you proceed "
-                  "all files installed by the program will be deleted.  To proceed click the "
-                  "Uninstall button.");
+    EXPECT_EQ(run.form.Memo1.Text(), Explanation(DefaultDir()));
     EXPECT_TRUE(run.form.Button1.Visible());
     EXPECT_EQ(run.form.Button2.Left(), 289);
     // Cancel has the focus at start, so a stray key press removes nothing.
@@ -76,10 +111,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     run.form.Button1.UserClick();
     EXPECT_TRUE(run.app.Terminated());
 
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(DefaultDir()))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"Mine.plan"});
+    EXPECT_EQ(Entries(DefaultDir()),
+              (std::vector<std::string>{"Double.plan", "JohnSmith.plan", "Mine.plan"}));
     EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
@@ -105,6 +138,90 @@ TEST_F(UninstallTest, AnEmptyInstallationFolderGoesAndCancelChangesNothing) {
     run.form.Button1.UserClick();
     EXPECT_FALSE(fs::exists(DefaultDir()));
     EXPECT_EQ(InstallValue(), "(none)");
+}
+
+TEST_F(UninstallTest, WithoutARecordEverySampleStaysAsTheUsers) {
+    Install();
+    // As an installation made before the installer kept a record leaves it.
+    fs::remove(DefaultDir() + "/Installed.txt");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_EQ(Entries(DefaultDir()),
+              (std::vector<std::string>{"Double.plan", "Higher.plan", "Lower.plan", "Married.plan",
+                                        "Single1.plan", "Single2.plan"}));
+    EXPECT_FALSE(fs::exists(MenuGroup()));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
+TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
+    const std::string dir = DefaultDir();
+    const std::string group = MenuGroup();
+    const std::string notFinished =
+        "The uninstall is not finished. These could not be removed:\r\n\r\n";
+    const std::string runAgain =
+        "\r\nThe Kestrova directory stays recorded: when they can be removed, run the uninstall "
+        "program again (" +
+        WindowsDir() + "/zandle_uninstall.exe). Use the Cancel button to exit.";
+    const struct {
+        const char* name;
+        std::vector<std::string> locked;
+        std::string staying;
+        bool entryKept;  // the uninstaller's menu entry, with its copy in the folder
+    } rows[] = {
+        // The changed sample and the user's own plans are not among them.
+        {"the installation folder and the desktop",
+         {dir + "/", Desktop() + "/"},
+         "In " + dir +
+             "/: Readme.txt, ledra.exe, install.exe, ledra.hlp, Help_HTM.htm, Higher.plan, "
+             "Lower.plan, Married.plan, Single1.plan, Single2.plan\r\nIn " +
+             Desktop() + "/: ledra.desktop\r\n",
+         true},
+        {"the menu group",
+         {group + "/"},
+         "In " + group + "/: ledra.desktop, Readme.desktop, Help_HTM.desktop\r\n",
+         true},
+        {"the Windows directory",
+         {WindowsDir() + "/"},
+         "In " + WindowsDir() + "/: zandle_uninstall.exe\r\n",
+         false},
+        // Its entries go, but the folder stays, empty.
+        {"the folder of menu entries",
+         {Applications() + "/"},
+         "In " + Applications() + "/: Zandle Plan/\r\n",
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir);
+        Install();
+        WriteBytes(dir + "/Double.plan", "the household's own plan");
+        WriteBytes(dir + "/JohnSmith.plan", "plan");
+
+        LockedFolders locked(row.locked);
+        UninstallerRun first(locked);
+        first.form.Button1.UserClick();
+        EXPECT_EQ(first.form.Memo1.Text(), notFinished + row.staying + runAgain);
+        EXPECT_FALSE(first.app.Terminated());
+        EXPECT_FALSE(first.form.Button1.Visible());
+        EXPECT_EQ(first.form.Button2.Left(), 236);
+        EXPECT_TRUE(first.form.Button2.Focused());
+        EXPECT_EQ(InstallValue(), dir);
+        // The second run needs an uninstaller.
+        EXPECT_TRUE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
+        EXPECT_EQ(fs::exists(dir + "/uninstall.exe"), row.entryKept);
+        EXPECT_EQ(fs::exists(group + "/Zandle_Uninstall.desktop"), row.entryKept);
+
+        UninstallerRun second;
+        EXPECT_EQ(second.form.Memo1.Text(), Explanation(dir));
+        second.form.Button1.UserClick();
+        EXPECT_TRUE(second.app.Terminated());
+        EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Double.plan", "JohnSmith.plan"}));
+        EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
+        EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+        EXPECT_FALSE(fs::exists(group));
+        EXPECT_EQ(InstallValue(), "(none)");
+    }
 }
 
 TEST_F(UninstallTest, RemovesNothingBeyondAnInstallationFolder) {
