@@ -77,7 +77,7 @@ void QtPrinter::EndDoc() {
     printing_ = false;
     // A file's page stays open for the next job of the command.
     if (file_) return;
-    // All the print service tells of a job is whether it took it.
+    // Qt tells no more of the print service's answer than that the job failed.
     if (!painter_.end() || printer_.printerState() == QPrinter::Error)
         throw gfx::EPrinter("Printer selected is not valid");
 }
