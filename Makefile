@@ -50,8 +50,8 @@ bench: build
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
 
-# A plan saved by `make run` lives in $(BUILD)/dist; it is moved out first, never deleted.
-KEPT_PLANS ?= kept-plans
+# What `make run` saved in $(BUILD)/dist (plans, bitmaps) is moved out first, never deleted.
+KEPT_FILES ?= kept-files
 clean:
-	@bash scripts/keep-plans.sh $(BUILD)/dist dist $(KEPT_PLANS)
+	@bash scripts/keep-user-files.sh $(BUILD)/dist dist $(BUILD)/dist-programs.txt $(KEPT_FILES)
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log

@@ -88,7 +88,8 @@ void ForecastFirstYear(EngineContext& c) {
     y.TaxDeferred = p.TaxDeferredBalance;
     y.Taxable = p.TaxableBalance;
     FillExpensePage(p, c.views);
-    ReadExpensePage(p, c.views.expenseSummary);
+    // The refresh tells of an amount that did not read back, and goes on.
+    if (!ReadExpensePage(p, c.views.expenseSummary)) c.views.expenseSummary.ReportDataEntryError();
     y.IncomeTaxes = p.TotalTaxes;
     PersonIncomes(p, 1, y, c.cache);
     y.InvestReturn = RoundHalfEven((TaxableGrowthFactor(p) - 1.0L) * y.Taxable);

@@ -53,7 +53,7 @@ void FillExpensePage(plan::Plan& p, SummaryViews views) {
     ShowSummary(p, views.expenseSummary);
 }
 
-bool ReadExpensePage(plan::Plan& p, ExpenseSummaryView& view) {
+bool ReadExpensePage(plan::Plan& p, const ExpenseSummaryView& view) {
     bool accepted = true;
     const std::array<rtl::Money*, ReadSummaryFields> amounts = SummaryAmountsOf(p);
     for (int field = 1; field <= ReadSummaryFields; ++field) {
@@ -68,7 +68,6 @@ bool ReadExpensePage(plan::Plan& p, ExpenseSummaryView& view) {
             accepted = false;
         }
     }
-    if (!accepted) view.ReportDataEntryError();
     return accepted;
 }
 

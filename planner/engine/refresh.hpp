@@ -10,8 +10,8 @@ namespace engine {
 // summary values, and shows them on the expense summary (and the tax total on the taxes page).
 void FillExpensePage(plan::Plan& plan, SummaryViews views);
 
-// Parses the page's eight category amounts back into the plan; false, after the view's error
-// box, when one of them cannot be read.
-bool ReadExpensePage(plan::Plan& plan, ExpenseSummaryView& view);
+// Parses the page's eight category amounts back into the plan; false when one of them cannot be
+// read, which keeps the amount just computed.
+bool ReadExpensePage(plan::Plan& plan, const ExpenseSummaryView& view);
 
 }  // namespace engine

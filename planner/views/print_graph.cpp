@@ -73,8 +73,9 @@ void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) 
 }  // namespace
 
 void PrintGraph(GraphState& state, const GraphInputs& in, gfx::Printer& printer) {
-    const gfx::PrintCommand command(printer);
+    gfx::PrintCommand command(printer);
     PrintOnePage(state, printer, [&] { PrintPage(state, in, printer); });
+    command.End();
 }
 
 }  // namespace views

@@ -147,7 +147,7 @@ void PrintPlan(GraphState& state, const plan::Plan& plan, const plan::Forecast& 
         .DollarNote = inflationAdjusted
                           ? "(Dollars are Inflation Adjusted)"
                           : "(Dollars in Current Year " + std::to_string(plan.CalendarYear) + ")"};
-    const gfx::PrintCommand command(printer);
+    gfx::PrintCommand command(printer);
     for (const plan::ShownGroup& section : plan::ShownGroups) {
         const PlanPage first{section, 1, std::min(RowsPerPage, years),
                              state.TwoPagePlan ? " - Page 1 of 2" : ""};
@@ -158,6 +158,7 @@ void PrintPlan(GraphState& state, const plan::Plan& plan, const plan::Forecast& 
         PrintOnePage(state, printer,
                      [&] { PrintPlanPage(state, second, texts, plan, forecast, printer); });
     }
+    command.End();
 }
 
 }  // namespace views

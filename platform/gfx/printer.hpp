@@ -18,9 +18,10 @@ class Printer {
     virtual bool Printing() const = 0;
 
     // Ends the print command whose jobs ran since the last one ended. A printer that writes a
-    // file has kept those jobs as the pages of that one file, in order, and closes it now; a
-    // real printer took each job at its EndDoc. With nothing to end it does nothing.
-    virtual void EndCommand() noexcept = 0;
+    // file has kept those jobs as the pages of that one file, in order, and writes the file now,
+    // whole or not at all: the platform's rtl::EInOutError when it cannot. A real printer took
+    // each job at its EndDoc. With nothing to end it does nothing.
+    virtual void EndCommand() = 0;
 
     // The printable page in printer pixels.
     virtual int PageWidth() const = 0;
@@ -31,17 +32,30 @@ class Printer {
     virtual gfx::Canvas& Canvas() = 0;
 };
 
-// The jobs of one print command: the command ends when this goes, also by a fault, so that a
-// file holds the pages printed until then.
+// The jobs of one print command. End ends it, and a file that cannot be written raises its
+// error there. A command left by a fault ends when this goes, so that a file holds the pages
+// printed until then; a file that then cannot be written is not reported over the fault.
 class PrintCommand {
   public:
     explicit PrintCommand(Printer& printer) : printer_(printer) {}
-    ~PrintCommand() { printer_.EndCommand(); }
+    ~PrintCommand() {
+        if (ended_) return;
+        try {
+            printer_.EndCommand();
+        } catch (...) {
+        }
+    }
     PrintCommand(const PrintCommand&) = delete;
     PrintCommand& operator=(const PrintCommand&) = delete;
 
+    void End() {
+        ended_ = true;
+        printer_.EndCommand();
+    }
+
   private:
     Printer& printer_;
+    bool ended_ = false;
 };
 
 }  // namespace gfx

@@ -17,6 +17,14 @@ void RecordingPrinter::EndDoc() {
     printing_ = false;
 }
 
+void RecordingPrinter::EndCommand() {
+    commandEnds_.push_back(jobs_.size());
+    if (!commandFault_) return;
+    const rtl::EInOutError fault = std::move(*commandFault_);
+    commandFault_.reset();
+    throw fault;
+}
+
 RecordingCanvas& RecordingPrinter::Canvas() {
     if (!printing_) throw EPrinter(kNotPrinting);
     return canvas_;

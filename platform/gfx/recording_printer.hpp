@@ -2,10 +2,13 @@
 // each print command ended.
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/printer.hpp"
 #include "platform/gfx/recording_canvas.hpp"
+#include "platform/rtl/exceptions.hpp"
 
 namespace gfx {
 
@@ -18,7 +21,8 @@ class RecordingPrinter : public Printer {
     void BeginDoc() override;
     void EndDoc() override;
     bool Printing() const override { return printing_; }
-    void EndCommand() noexcept override { commandEnds_.push_back(jobs_.size()); }
+    // Raises the fault given to FailNextCommandEnd, once.
+    void EndCommand() override;
     int PageWidth() const override { return pageWidth_; }
     int PageHeight() const override { return pageHeight_; }
     RecordingCanvas& Canvas() override;
@@ -27,6 +31,8 @@ class RecordingPrinter : public Printer {
     const std::vector<std::vector<CanvasCall>>& Jobs() const { return jobs_; }
     // For each ended command, the number of jobs ended by then.
     const std::vector<std::size_t>& CommandEnds() const { return commandEnds_; }
+    // The next command's end fails as writing its file would.
+    void FailNextCommandEnd(rtl::EInOutError fault) { commandFault_ = std::move(fault); }
 
   private:
     int pageWidth_;
@@ -35,6 +41,7 @@ class RecordingPrinter : public Printer {
     bool printing_ = false;
     std::vector<std::vector<CanvasCall>> jobs_;
     std::vector<std::size_t> commandEnds_;
+    std::optional<rtl::EInOutError> commandFault_;
 };
 
 }  // namespace gfx

@@ -16,7 +16,7 @@ QtPrinter& DeferredPrinter::Made() const {
 void DeferredPrinter::BeginDoc() { Made().BeginDoc(); }
 void DeferredPrinter::EndDoc() { Made().EndDoc(); }
 bool DeferredPrinter::Printing() const { return printer_ && printer_->Printing(); }
-void DeferredPrinter::EndCommand() noexcept {
+void DeferredPrinter::EndCommand() {
     if (printer_) printer_->EndCommand();
 }
 int DeferredPrinter::PageWidth() const { return Made().PageWidth(); }

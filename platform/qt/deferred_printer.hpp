@@ -18,7 +18,7 @@ class DeferredPrinter : public gfx::Printer {
     void BeginDoc() override;
     void EndDoc() override;
     bool Printing() const override;  // false, without making the printer, before first use
-    void EndCommand() noexcept override;
+    void EndCommand() override;
     int PageWidth() const override;
     int PageHeight() const override;
     gfx::Canvas& Canvas() override;

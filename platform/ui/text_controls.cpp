@@ -70,7 +70,7 @@ std::string TextControl::Kept(std::string newText) const {
 void TextControl::UserType(std::string newText) {
     const std::string typed = newText;
     RunUserAction([&] {
-        if (readOnly_ || !Usable()) return;
+        if (!Editable()) return;
         SetText(Kept(std::move(newText)));
     });
     // The widget shows what was typed; bring it back in step when the model kept other text.

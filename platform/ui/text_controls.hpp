@@ -23,6 +23,8 @@ class TextControl : public Control {
     void SetText(std::string text);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
+    // Whether the user can change the text now: not read-only, and reachable (Usable).
+    bool Editable() const { return !readOnly_ && Usable(); }
     // Limits what the user types (0: no limit); text set by code is not cut.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength);
@@ -36,8 +38,8 @@ class TextControl : public Control {
     // dropped or replaced, then the rest is cut to MaxLength. A widget that shows the control
     // applies it as the text is entered.
     std::string Kept(std::string newText) const;
-    // The user changed the text to newText (typing, pasting, deleting). Ignored when the control
-    // is read-only or cannot be reached; otherwise the text becomes Kept(newText). The backend
+    // The user changed the text to newText (typing, pasting, deleting). Ignored unless the
+    // control is Editable; otherwise the text becomes Kept(newText). The backend
     // hears the text the model ended with, also when a handler replaced it.
     void UserType(std::string newText);
 

@@ -190,7 +190,7 @@ TEST(ReadExpensePage, NonNegativeAmountsReadBackUnchanged) {
     EXPECT_EQ(f.view.Errors, 0);
 }
 
-TEST(ReadExpensePage, NegativeAmountsReportOneErrorAndKeepTheirValues) {
+TEST(ReadExpensePage, NegativeAmountsDoNotReadBackAndKeepTheirValues) {
     EngineFixture f;
     SummaryPlan(f.plan);
     f.plan.MedicalTotal = -3000;
@@ -200,7 +200,7 @@ TEST(ReadExpensePage, NegativeAmountsReportOneErrorAndKeepTheirValues) {
     const Plan filled = f.plan;
     EXPECT_FALSE(engine::ReadExpensePage(f.plan, f.view));
     EXPECT_EQ(f.plan, filled);
-    EXPECT_EQ(f.view.Errors, 1);
+    EXPECT_EQ(f.view.Errors, 0) << "the caller tells, where it must";
 }
 
 TEST(ReadExpensePage, UnreadableTextKeepsTheComputedAmount) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gfx/exceptions.hpp"
+#include "platform/rtl/exceptions.hpp"
 #include "tests/support/pdf_pages.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -104,9 +105,6 @@ TEST_F(PdfPrinter, MisusedJobsRaiseThePrinterError) {
     printer_.EndDoc();
     printer_.EndCommand();
 
-    ChooseFile("missing/graph.pdf");
-    EXPECT_THROW(printer_.BeginDoc(), gfx::EPrinter);
-    EXPECT_FALSE(printer_.Printing());
     printer_.Device().setOutputFileName("");
     EXPECT_THROW(printer_.BeginDoc(), gfx::EPrinter);
 
@@ -114,6 +112,36 @@ TEST_F(PdfPrinter, MisusedJobsRaiseThePrinterError) {
     PrintPage("Assets");
     printer_.EndCommand();
     EXPECT_TRUE(IsPdf("again.pdf"));
+}
+
+// A file that cannot be written raises the platform's error when the command ends, as a plan
+// that cannot be saved does, and nothing is left at its place.
+TEST_F(PdfPrinter, AFileThatCannotBeWrittenRaisesThePlatformsErrorAtTheCommandsEnd) {
+    std::ofstream(folder_ / "notes") << "a file, not a folder";
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {{"notes/graph.pdf", "Invalid filename"},
+                          {"missing/graph.pdf", "File not found"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ChooseFile(c.path);
+        PrintPage("Assets");
+        PrintPage("Expenses");
+        try {
+            printer_.EndCommand();
+            ADD_FAILURE() << "the command ended without its file";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_FALSE(printer_.Printing());
+        EXPECT_EQ(Files(), 1) << "only the file that was there";
+    }
+    ChooseFile("again.pdf");  // the printer still works after the faults
+    PrintPage("Assets");
+    printer_.EndCommand();
+    EXPECT_THAT(PdfPageTexts(folder_ / "again.pdf"), ElementsAre(HasSubstr("Assets")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "planner/views/graph_series.hpp"
 #include "platform/gfx/exceptions.hpp"
 #include "platform/gfx/recording_printer.hpp"
+#include "platform/rtl/exceptions.hpp"
 #include "tests/views/graph_fixture.hpp"
 
 namespace {
@@ -191,6 +192,19 @@ TEST(PrintGraph, BeforeAnyDrawingPrintsNoSeries) {
     ASSERT_EQ(printer.Jobs().size(), 1u);
     // Only the legend's double circle.
     EXPECT_EQ(Only(printer.Jobs()[0], CallKind::Ellipse, SeriesColor(1)).size(), 2u);
+}
+
+TEST(PrintGraph, AFileThatCannotBeWrittenRaisesItsError) {
+    GraphFixture g;
+    gfx::RecordingPrinter printer;
+    printer.FailNextCommandEnd(rtl::EInOutError("File access denied", 5));
+    try {
+        views::PrintGraph(g.state, g.Inputs(), printer);
+        ADD_FAILURE() << "the printout ended without its file";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(printer.CommandEnds(), std::vector<std::size_t>{1}) << "ended once";
 }
 
 }  // namespace

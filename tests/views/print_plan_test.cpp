@@ -13,6 +13,7 @@
 #include "platform/gfx/exceptions.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"
+#include "platform/rtl/exceptions.hpp"
 #include "tests/views/graph_fixture.hpp"
 
 namespace {
@@ -375,6 +376,20 @@ TEST(PrintPlan, AFaultEndsThePrintoutAndKeepsThePagesPrinted) {
     EXPECT_EQ(printer.Jobs().size(), 1u);
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(printer.CommandEnds(), std::vector<std::size_t>{1});  // a file keeps its page
+}
+
+// The file of the command cannot be written: the printout tells so, once, after its last page.
+TEST(PrintPlan, AFileThatCannotBeWrittenRaisesItsErrorAfterTheLastPage) {
+    PlanFixture f(60);
+    f.printer.FailNextCommandEnd(rtl::EInOutError("Disk full", 101));
+    try {
+        views::PrintPlan(f.state, f.plan, f.forecast, true, f.printer);
+        ADD_FAILURE() << "the printout ended without its file";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_STREQ(e.what(), "Disk full");
+    }
+    EXPECT_EQ(f.printer.CommandEnds(), std::vector<std::size_t>{3});
+    EXPECT_FALSE(f.printer.Printing());
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ class DataPage : public Page {
     // The table, then the page's own steps.
     void FillPage() override;
     virtual void FillMore() {}
-    // The rows and what goes with them; a text that could not be read refuses the page with the
-    // data entry error, else the page's own checks and corrections follow.
+    // The rows and what goes with them; a text the user can change that could not be read
+    // refuses the page with the data entry error, else the page's own checks and corrections
+    // follow.
     bool ReadPage() override;
     // What the read takes from the page; by default every row of the table.
     virtual FieldReading ReadRows();

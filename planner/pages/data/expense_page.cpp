@@ -175,6 +175,11 @@ void Tf4expense::Button10Click() {
 
 void Tf4expense::FillPage() { engine::FillExpensePage(Owner().Plan, Owner().Views()); }
 
-bool Tf4expense::ReadPage() { return engine::ReadExpensePage(Owner().Plan, *this); }
+bool Tf4expense::ReadPage() {
+    // The amounts are the program's, which nobody can type into: one that does not read back
+    // keeps its value and refuses nothing.
+    engine::ReadExpensePage(Owner().Plan, *this);
+    return true;
+}
 
 }  // namespace pages

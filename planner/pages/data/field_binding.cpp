@@ -86,6 +86,17 @@ FieldReading Read(const FieldBinding& row) {
     return {.Unreadable = code != 0, .Blank = blank};
 }
 
+// A row the user cannot change (hidden, or worked out by the program) refuses nothing: a text of
+// it that does not read keeps the plan's value, which the user could not have corrected.
+void ReadUnchangeable(const FieldBinding& row) {
+    std::visit(
+        [&](auto* value) {
+            const auto kept = *value;
+            if (Read(row).Unreadable) *value = kept;
+        },
+        row.Value);
+}
+
 }  // namespace
 
 void FillFields(std::span<const FieldBinding> rows) {
@@ -95,7 +106,12 @@ void FillFields(std::span<const FieldBinding> rows) {
 FieldReading ReadFields(std::span<const FieldBinding> rows) {
     FieldReading reading;
     for (const FieldBinding& row : rows) {
-        if (!row.ShownOnly) reading |= Read(row);
+        if (row.ShownOnly) continue;
+        if (row.Edit->Editable()) {
+            reading |= Read(row);
+        } else {
+            ReadUnchangeable(row);
+        }
     }
     return reading;
 }

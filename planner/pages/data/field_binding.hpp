@@ -55,7 +55,8 @@ struct FieldReading {
 // Each edit gets its value's text, in table order.
 void FillFields(std::span<const FieldBinding> rows);
 // Each row that is read stores its value at once, also when a later row fails: the pages keep
-// every value they could read, even when they refuse to be left.
+// every value they could read, even when they refuse to be left. Only the rows the user can
+// change count: a hidden or read-only row whose text does not read keeps its value.
 FieldReading ReadFields(std::span<const FieldBinding> rows);
 
 }  // namespace pages

@@ -1,8 +1,6 @@
 // The income page: its rows, the person-2 block, and the ages an income needs.
 #include "planner/pages/data/income_page.hpp"
 
-#include <span>
-
 #include "planner/pages/data/instruction_texts.hpp"
 #include "planner/pages/data/page_controls.hpp"
 #include "planner/pages/data/row_grid.hpp"
@@ -18,7 +16,6 @@ constexpr int AmountLeft = grid::LabelLeft + grid::LabelWidth;
 constexpr int RowPitch = 25;
 constexpr int FirstPersonTop = 8;
 constexpr int SecondPersonTop = 140;
-constexpr std::size_t RowsPerPerson = 4;
 
 ui::Edit& AddAmount(Tf5income& page, const char* name, const char* label, const char* caption,
                     int top, int tabOrder) {
@@ -162,11 +159,6 @@ void Tf5income::FillMore() {
     }
     Label10.SetCaption(p.Name1);
     Label9.SetCaption(p.Name2);
-}
-
-FieldReading Tf5income::ReadRows() {
-    const std::span<const FieldBinding> rows(Fields());
-    return ReadFields(Owner().Plan.SecondPerson ? rows : rows.first(RowsPerPerson));
 }
 
 bool Tf5income::CheckPage(const FieldReading&) {

@@ -32,9 +32,6 @@ class Tf5income : public DataPage {
 
   protected:
     void FillMore() override;
-    // The person-2 rows are read only while they show: a hidden row keeps the plan's amount,
-    // which a negative amount from a plan file could not survive a read of its text.
-    FieldReading ReadRows() override;
     bool CheckPage(const FieldReading& reading) override;
     // After a read that defaulted an age, every exit leads to the personal data page.
     std::optional<int> ExitTarget(bool accepted, int target) override;

@@ -112,18 +112,18 @@ void QtCanvas::DoDrawText(const std::string& text, const gfx::Rect& rect, gfx::T
     painter_.setFont(font);
     painter_.setPen(ToQColor(Font.Color));
     appliedPen_.reset();
-    painter_.drawText(QPoint(box.Left, box.Top + QFontMetrics(font, &device_).ascent()),
+    painter_.drawText(QPoint(box.Left, box.Top + QFontMetrics(font, device_).ascent()),
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (clip) painter_.setClipping(false);
 }
 
 int QtCanvas::DoTextWidth(const std::string& text) {
-    return QFontMetrics(CurrentFont(), &device_)
+    return QFontMetrics(CurrentFont(), device_)
         .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int QtCanvas::DoTextHeight() {
-    const QFontMetrics metrics(CurrentFont(), &device_);
+    const QFontMetrics metrics(CurrentFont(), device_);
     return metrics.ascent() + metrics.descent();
 }
 

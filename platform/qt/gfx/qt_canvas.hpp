@@ -14,9 +14,11 @@ class QtCanvas : public gfx::Canvas {
   public:
     // The painter is active on the device while drawing is possible; calls on an inactive
     // painter draw nothing.
-    QtCanvas(QPainter& painter, QPaintDevice& device) : painter_(painter), device_(device) {}
+    QtCanvas(QPainter& painter, QPaintDevice& device) : painter_(painter), device_(&device) {}
 
-    int PixelsPerInch() const override { return device_.logicalDpiY(); }
+    int PixelsPerInch() const override { return device_->logicalDpiY(); }
+    // The device the painter begins on from now on, whose metrics the texts are measured by.
+    void SetDevice(QPaintDevice& device) { device_ = &device; }
 
     // After the painter began on a new page: pen position (0, 0), and every tool is set anew.
     void StartPage();
@@ -38,7 +40,7 @@ class QtCanvas : public gfx::Canvas {
     const QFont& CurrentFont();
 
     QPainter& painter_;
-    QPaintDevice& device_;
+    QPaintDevice* device_;
     // What the painter holds now, so that unchanged tools are not set again for every call.
     std::optional<gfx::Pen> appliedPen_;
     std::optional<gfx::Brush> appliedBrush_;

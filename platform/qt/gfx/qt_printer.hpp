@@ -1,10 +1,11 @@
 // The printer the user picks in the print dialog: a real printer through the system's print
 // service, where every job is a job of its own, or a PDF file, which holds the jobs of one print
-// command as its pages.
+// command as its pages. The file is made in memory and written whole when the command ends.
 #pragma once
 
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
 
 #include "platform/gfx/printer.hpp"
 #include "platform/qt/gfx/qt_canvas.hpp"
@@ -23,7 +24,7 @@ class QtPrinter : public gfx::Printer {
     void BeginDoc() override;
     void EndDoc() override;
     bool Printing() const override { return printing_; }
-    void EndCommand() noexcept override;
+    void EndCommand() override;
     int PageWidth() const override;
     int PageHeight() const override;
     gfx::Canvas& Canvas() override;
@@ -35,13 +36,16 @@ class QtPrinter : public gfx::Printer {
     QPrinter& Device() { return printer_; }
 
   private:
+    struct PdfFile;
+
     void BeginFilePage();
 
     QPrinter printer_;
     QPainter painter_;
     QtCanvas canvas_;
     bool printing_ = false;
-    bool fileOpen_ = false;  // a command's file, open from its first job to the command's end
+    // A command's file, from its first job to the command's end.
+    std::unique_ptr<PdfFile> file_;
 };
 
 }  // namespace qtui

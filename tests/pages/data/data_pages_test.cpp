@@ -1,5 +1,6 @@
-// What every data page shares: a fill then a read changes no plan value and shows no box, and an
-// unreadable entry in any field refuses the page at the page's position, keeping what was typed.
+// What every data page shares: a fill then a read changes no plan value and shows no box, an
+// unreadable entry in any field refuses the page at the page's position, keeping what was typed,
+// and no row that nobody can type into refuses it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,7 +94,7 @@ TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
             SCOPED_TRACE("page " + std::to_string(page->Number()) + " " + row.Edit->Name());
             Open(planner, *page);
             // Rows the program works out, and those the layout hides, cannot be typed into.
-            if (!row.Edit->Usable() || row.Edit->ReadOnly()) {
+            if (!row.Edit->Editable()) {
                 page->Hide();
                 continue;
             }
@@ -189,6 +190,83 @@ TEST(DataPages, ATextThePlanFileCannotHoldIsNotTakenSoTheNextOpenShowsWhatWasSee
         page->Hide();
     }
     for (const ui::Edit* edit : texts) EXPECT_EQ(edit->Text(), kept) << edit->Name();
+    EXPECT_TRUE(run.Shown().empty());
+}
+
+// The rows each page hides or shows read-only in a layout, by hand: a negative amount there, as
+// a plan file can hold one, cannot be corrected, so it must not keep the user on the page.
+TEST(DataPages, ARowNobodyCanTypeIntoNeverRefusesThePage) {
+    struct Row {
+        int page;
+        const char* edit;
+        bool secondPerson;
+        int choice;  // the filing status on the taxes page, the home status on its own page
+    };
+    const Row rows[] = {
+        // Person 2 hidden; the payroll taxes and the total worked out.
+        {TaxPageNumber, "Edit3", false, 1},
+        {TaxPageNumber, "Edit4", false, 1},
+        {TaxPageNumber, "Edit5", false, 1},
+        {TaxPageNumber, "Edit6", false, 1},
+        {TaxPageNumber, "Edit7", false, 1},
+        {TaxPageNumber, "Edit8", false, 1},
+        {TaxPageNumber, "Edit9", false, 1},
+        // Joint filing hides person 2's income taxes.
+        {TaxPageNumber, "Edit5", true, 2},
+        {TaxPageNumber, "Edit6", true, 2},
+        {TaxPageNumber, "Edit7", true, 2},
+        {TaxPageNumber, "Edit8", true, 2},
+        {IncomePageNumber, "Edit7", false, 0},
+        {IncomePageNumber, "Edit8", false, 0},
+        {IncomePageNumber, "Edit9", false, 0},
+        {IncomePageNumber, "Edit10", false, 0},
+        {MedicalPageNumber, "Edit5", false, 0},
+        {MedicalPageNumber, "Edit6", false, 0},
+        {MedicalPageNumber, "Edit7", false, 0},
+        {MedicalPageNumber, "Edit8", false, 0},
+        {MedicalPageNumber, "Edit9", true, 0},
+        {AssetsPageNumber, "Edit7", true, 0},
+        {AssetsPageNumber, "Edit8", true, 0},
+        {HomeStatusPageNumber, "Edit1", true, 1},
+        {HomeStatusPageNumber, "Edit3", true, 1},
+        {HomeStatusPageNumber, "Edit9", true, 2},
+        {HomeStatusPageNumber, "Edit5", true, 5},
+        {ExpensePageNumber, "Edit1", true, 0},
+        {ExpensePageNumber, "Edit2", true, 0},
+        {ExpensePageNumber, "Edit3", true, 0},
+        {ExpensePageNumber, "Edit4", true, 0},
+        {ExpensePageNumber, "Edit5", true, 0},
+        {ExpensePageNumber, "Edit6", true, 0},
+        {ExpensePageNumber, "Edit7", true, 0},
+        {ExpensePageNumber, "Edit8", true, 0},
+        {ExpensePageNumber, "Edit9", true, 0},
+        {ExpensePageNumber, "Edit10", true, 0},
+        {ExpensePageNumber, "Edit11", true, 0},
+        {HomePageNumber, "Edit6", true, 0},
+        {HomePageNumber, "Edit7", true, 0},
+        {HomePageNumber, "Edit8", true, 0},
+        {CommunicationPageNumber, "Edit9", true, 0},
+        {EntertainmentPageNumber, "Edit9", true, 0},
+        {FoodPageNumber, "Edit9", true, 0},
+        {OtherPageNumber, "Edit11", true, 0},
+    };
+    HeadlessPlanner run;
+    Planner& planner = run.Planner();
+    plan::Plan& p = planner.Plan;
+    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    for (const Row& row : rows) {
+        auto& page = dynamic_cast<DataPage&>(planner.PageWindow(row.page));
+        SCOPED_TRACE(page.Name() + " " + row.edit);
+        p.SecondPerson = row.secondPerson;
+        if (row.page == TaxPageNumber) p.FilingStatus = row.choice;
+        if (row.page == HomeStatusPageNumber) p.HomeStatus = row.choice;
+        Open(planner, page);
+        ui::Edit& edit = *page.Find<ui::Edit>(row.edit);
+        ASSERT_FALSE(edit.Visible() && !edit.ReadOnly()) << "the user could type here";
+        edit.SetText("(-$7)");
+        EXPECT_TRUE(Accepts(page));
+        page.Hide();
+    }
     EXPECT_TRUE(run.Shown().empty());
 }
 

@@ -1,5 +1,5 @@
 // The expense summary page: the eleven amounts the summary refresh shows, the category buttons
-// that open the category pages unread, the two notes, and the refusal of an unreadable amount.
+// that open the category pages unread, the two notes, and an amount that does not read back.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -114,15 +114,21 @@ TEST_F(ExpensePageTest, AmountsCannotBeTypedTheMemoCanAndNothingReadsIt) {
     EXPECT_EQ(page.Memo1.Text(), "my notes");
 }
 
-TEST_F(ExpensePageTest, AnUnreadableAmountRefusesThePageButNotTheCategoryButtons) {
+TEST_F(ExpensePageTest, AnAmountThatDoesNotReadBackRefusesNothingNobodyCanTypeIt) {
     p.MedicalTotal = -3000;  // only a plan file can hold this
+    Open();
+    EXPECT_EQ(page.Edit3.Text(), "(-$3,000)");
+    page.Find<ui::MenuItem>("Assets1")->UserClick();
+    EXPECT_TRUE(planner.f6assets().Visible());
+    EXPECT_EQ(p.MedicalExpenses, -3000);
+    EXPECT_TRUE(run.Shown().empty());
+
+    // The graph's recalculation tells of it once, at the hidden page, and goes on.
+    planner.f6assets().Hide();
     Open();
     ExpectBox(ui::MessageKind::Error, "Data entry error please correct.", BoxPlace());
     page.Find<ui::MenuItem>("Graph1")->UserClick();
-    EXPECT_TRUE(page.Visible());
-    EXPECT_EQ(page.Edit3.Text(), "(-$3,000)");
-    page.Button3.UserClick();
-    EXPECT_TRUE(planner.f11med().Visible());
+    EXPECT_TRUE(planner.f1graph().Visible());
     EXPECT_EQ(run.Messages.Pending(), 0u);
 }
 

@@ -143,4 +143,30 @@ TEST_F(FieldBindingTest, AReadGoesOnPastAFailedRowAndSkipsShownOnlyRows) {
     EXPECT_EQ(shown, 3);
 }
 
+// A hidden, read-only or disabled edit: what the program wrote there is read, but a text that
+// does not read keeps the value, as the parse would otherwise leave what it made of the text.
+TEST_F(FieldBindingTest, ARowTheUserCannotChangeReadsWhatItCanAndRefusesNothing) {
+    auto& page = run.Planner().f3person();
+    rtl::Money hidden = 1;
+    rtl::Money readOnly = 2;
+    rtl::Money disabled = 3;
+    rtl::Money shownHidden = 4;
+    const FieldBinding rows[] = {Dollars(page.Edit1, hidden), Dollars(page.Edit2, readOnly),
+                                 Dollars(page.Edit3, disabled), Dollars(page.Edit4, shownHidden)};
+    page.Edit1.SetText("abc");
+    page.Edit1.Hide();
+    page.Edit2.SetText("12.5");
+    page.Edit2.SetReadOnly(true);
+    page.Edit3.SetText("(-$30)");
+    page.Edit3.SetEnabled(false);
+    page.Edit4.SetText("$40");
+    page.Edit4.Hide();
+    const FieldReading reading = ReadFields(rows);
+    EXPECT_FALSE(reading.Unreadable);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(readOnly, 2);
+    EXPECT_EQ(disabled, 3);
+    EXPECT_EQ(shownHidden, 40);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The taxes page: its one- and two-person layouts, the filing-status buttons with the total they
-// renew, and the read that takes the payroll taxes from the salaries.
+// renew, the read that takes the payroll taxes from the salaries, and the ways out of the page
+// when only rows nobody can type into hold what a read cannot take.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,6 +150,65 @@ TEST_F(TaxPageTest, TheReadTakesThePayrollTaxesFromTheSalariesAndRefusesWhatItCa
     EXPECT_FALSE(page.Visible());
     EXPECT_EQ(planner.State.PreviousPage, TaxPageNumber);
     EXPECT_EQ(run.Messages.Pending(), 0u);
+}
+
+// Two plans a file can hold: one person whose hidden person-2 income tax is negative, and a
+// negative salary, whose payroll taxes the page works out and shows read-only.
+TEST_F(TaxPageTest, EveryWayOutLeavesWhenOnlyRowsNobodyCanTypeIntoHoldNegativeAmounts) {
+    struct Road {
+        const char* item;  // none: the close box
+        int target;
+    };
+    const Road roads[] = {
+        {"PersonalData1", PersonPageNumber},
+        {"Assets1", AssetsPageNumber},
+        {"Income1", IncomePageNumber},
+        {"Expenses1", ExpensePageNumber},
+        {"Assumptions1", AssumptionsPageNumber},
+        {"Graph1", GraphPageNumber},
+        {"Plan1", PlanPageNumber},
+        {nullptr, GraphPageNumber},
+    };
+    for (const bool negativeSalary : {false, true}) {
+        SCOPED_TRACE(negativeSalary ? "negative salary" : "hidden person-2 tax");
+        const auto open = [&] {
+            if (negativeSalary) {
+                p.Salary1 = -5000;
+                p.FederalTax2 = 3000;
+                Open(true, 4);
+                ASSERT_EQ(page.Edit3.Text(), "(-$310)");
+            } else {
+                p.FederalTax2 = -120;
+                Open(false, 1);
+                ASSERT_EQ(page.Edit5.Text(), "(-$120)");
+                ASSERT_FALSE(Shown("Edit5"));
+            }
+        };
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.item ? road.item : "close box");
+            open();
+            if (road.item) {
+                page.Find<ui::MenuItem>(road.item)->UserClick();
+            } else {
+                page.UserClose();
+            }
+            run.App.RunPostedCalls();
+            EXPECT_FALSE(page.Visible());
+            Page& target = planner.PageWindow(road.target);
+            EXPECT_TRUE(target.Visible());
+            target.Hide();
+        }
+        // About leaves unread and returns to the page, which is then left as any other.
+        open();
+        page.Find<ui::MenuItem>("About1")->UserClick();
+        planner.f20about().Return1.UserClick();
+        run.App.RunPostedCalls();
+        EXPECT_TRUE(page.Visible());
+        page.UserClose();
+        EXPECT_TRUE(planner.f1graph().Visible());
+        EXPECT_EQ(negativeSalary ? p.Salary1 : p.FederalTax2, negativeSalary ? -5000 : -120);
+    }
+    EXPECT_TRUE(run.Shown().empty());
 }
 
 }  // namespace
