@@ -8,15 +8,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -27,11 +26,6 @@ using test_support::TestMachine;
 // Far beyond what a start or an end takes: only a program that hangs meets it.
 constexpr auto Patience = std::chrono::seconds(60);
 constexpr auto Step = std::chrono::milliseconds(20);
-
-std::string Bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 os::Registry Settings() {
     os::Registry registry;
@@ -83,8 +77,8 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
         const std::string mine =
             machine.WritePlan(machine.OtherFolder(), "Mine.plan", MarkedPlan("Mine"));
         const std::string sample = machine.ProgramFolder() + "Double.plan";
-        const std::string mineBefore = Bytes(mine);
-        const std::string sampleBefore = Bytes(sample);
+        const std::string mineBefore = testing_support::ReadBytes(mine);
+        const std::string sampleBefore = testing_support::ReadBytes(sample);
         std::vector<std::string> arguments;
         if (row.planOnTheCommandLine) arguments.push_back(mine);
 
@@ -119,8 +113,8 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
                                            : machine.ProgramFolder() + "Double.plan");
         for (const char* size : {"myHeight", "myWidth", "myHeightg", "myWidthg"})
             EXPECT_TRUE(settings.ValueExists(size)) << size;
-        EXPECT_EQ(Bytes(mine), mineBefore);
-        EXPECT_EQ(Bytes(sample), sampleBefore);
+        EXPECT_EQ(testing_support::ReadBytes(mine), mineBefore);
+        EXPECT_EQ(testing_support::ReadBytes(sample), sampleBefore);
     }
 }
 

@@ -2,14 +2,12 @@
 // the settings remember it, the dialogs start in its folder, and an end that the desktop asks
 // for leaves it as it is. Every run starts on a new account: an empty home, the program's
 // folder with the six sample plans.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +17,7 @@
 #include "platform/os/registry.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
@@ -27,6 +26,8 @@ using test_support::HeadlessOptions;
 using test_support::HeadlessPlanner;
 using test_support::MarkedPlan;
 using test_support::TestMachine;
+using testing_support::NamesIn;
+using testing_support::ReadBytes;
 
 using ui::MessageButton;
 
@@ -44,14 +45,13 @@ struct Account {
     }
     std::string Program() const { return machine.ProgramFolder(); }
     std::string Documents() const { return machine.Root() + "home/Documents/"; }
+    // The user's own plan, whose first person is "Mine".
+    std::string WriteMine() const {
+        return machine.WritePlan(Documents(), "Mine.plan", MarkedPlan("Mine"));
+    }
 
     TestMachine machine;
 };
-
-std::string Bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // Line n of a plan file, counted from 1, without its line end.
 std::string Line(const std::string& path, int n) {
@@ -60,14 +60,6 @@ std::string Line(const std::string& path, int n) {
     for (int i = 0; i < n; ++i) std::getline(file, line);
     if (line.ends_with('\r')) line.pop_back();
     return line;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 os::Registry Settings(bool create = false) {
@@ -97,6 +89,12 @@ void OpenAfterTheSample(HeadlessPlanner& run, const std::string& path) {
     Answer(run, SampleQuestion, MessageButton::No);
     run.Dialogs.ExpectOpen(path);
     Item(run.Planner().f1graph(), "Open1").UserClick();
+}
+
+// A start, then the user's own plan opened from its folder.
+void StartWithMine(HeadlessPlanner& run, const Account& account) {
+    run.Start();
+    OpenAfterTheSample(run, account.WriteMine());
 }
 
 TEST(PlanInHandTest, ACopyOrARenamedFileIsThePlanOfItsOwnName) {
@@ -136,7 +134,7 @@ TEST(PlanInHandTest, ACopyOrARenamedFileIsThePlanOfItsOwnName) {
         if (row.renamed) {
             EXPECT_FALSE(std::filesystem::exists(married));
         } else {
-            EXPECT_EQ(Bytes(married), Bytes(TestMachine::DistributionFile("Married.plan")));
+            EXPECT_EQ(ReadBytes(married), ReadBytes(TestMachine::DistributionFile("Married.plan")));
         }
         EXPECT_EQ(RememberedPlan(), foo);
     }
@@ -174,13 +172,11 @@ TEST(PlanInHandTest, YesWritesAPlanFromAnotherFolderBackIntoItsFile) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.road);
         Account account;
-        const std::string mine =
-            account.machine.WritePlan(account.Documents(), "Mine.plan", MarkedPlan("Mine"));
+        const std::string mine = account.Documents() + "Mine.plan";
         const std::string bystander =
             account.machine.WritePlan(account.Program(), "Mine.plan", MarkedPlan("Bystander"));
         HeadlessPlanner run(account.machine);
-        run.Start();
-        OpenAfterTheSample(run, mine);
+        StartWithMine(run, account);
         if (row.page == PlanPageNumber) run.Planner().f1graph().LeaveTo(PlanPageNumber);
         run.Planner().Plan.Name1 = "Changed";
 
@@ -194,18 +190,16 @@ TEST(PlanInHandTest, YesWritesAPlanFromAnotherFolderBackIntoItsFile) {
         std::vector<std::string> beside = SamplePlans;
         beside.push_back("Mine.plan");
         std::sort(beside.begin(), beside.end());
-        EXPECT_EQ(FilesIn(account.Program()), beside);
+        EXPECT_EQ(NamesIn(account.Program()), beside);
     }
 }
 
 TEST(PlanInHandTest, AfterNoAtExitTheNextStartOpensThatFileAndSavesIntoIt) {
     Account account;
-    const std::string mine =
-        account.machine.WritePlan(account.Documents(), "Mine.plan", MarkedPlan("Mine"));
+    const std::string mine = account.Documents() + "Mine.plan";
     {
         HeadlessPlanner run(account.machine);
-        run.Start();
-        OpenAfterTheSample(run, mine);
+        StartWithMine(run, account);
         run.Planner().Plan.Name1 = "Not kept";
         Answer(run, "Do you first want to save [Mine.plan]?", MessageButton::No);
         Item(run.Planner().f1graph(), "Exit1").UserClick();
@@ -221,7 +215,7 @@ TEST(PlanInHandTest, AfterNoAtExitTheNextStartOpensThatFileAndSavesIntoIt) {
     Answer(next, "Do you first want to save [Mine.plan]?", MessageButton::Yes);
     next.Planner().f1graph().UserClose();
     EXPECT_EQ(Line(mine, 3), "Kept");
-    EXPECT_EQ(FilesIn(account.Program()), SamplePlans);
+    EXPECT_EQ(NamesIn(account.Program()), SamplePlans);
 }
 
 TEST(PlanInHandTest, APlanSavedIntoAnotherFolderStaysThere) {
@@ -242,9 +236,9 @@ TEST(PlanInHandTest, APlanSavedIntoAnotherFolderStaysThere) {
     }
     EXPECT_EQ(Line(ours, 1), "Ours.plan");
     EXPECT_EQ(Line(ours, 3), "Changed");
-    EXPECT_EQ(Bytes(account.Program() + "Double.plan"),
-              Bytes(TestMachine::DistributionFile("Double.plan")));
-    EXPECT_EQ(FilesIn(account.Program()), SamplePlans);
+    EXPECT_EQ(ReadBytes(account.Program() + "Double.plan"),
+              ReadBytes(TestMachine::DistributionFile("Double.plan")));
+    EXPECT_EQ(NamesIn(account.Program()), SamplePlans);
     EXPECT_EQ(RememberedPlan(), ours);
 
     HeadlessPlanner next(account.machine);
@@ -267,8 +261,7 @@ TEST(PlanInHandTest, TheOpenAndSaveDialogsStartInTheFolderOfThePlan) {
          "Do you first want to save [Double.plan]?", Folder::Program, "Double"},
         {"a plan opened from another folder",
          [](HeadlessPlanner& run, const Account& account) {
-             OpenAfterTheSample(run, account.machine.WritePlan(account.Documents(), "Mine.plan",
-                                                               MarkedPlan("Mine")));
+             OpenAfterTheSample(run, account.WriteMine());
          },
          "Do you first want to save [Mine.plan]?", Folder::Documents, "Mine"},
         {"a plan saved into another folder",
@@ -284,8 +277,7 @@ TEST(PlanInHandTest, TheOpenAndSaveDialogsStartInTheFolderOfThePlan) {
          "Do you first want to save [Fresh.plan]?", Folder::Documents, "Fresh"},
         {"New after a plan from another folder",
          [](HeadlessPlanner& run, const Account& account) {
-             OpenAfterTheSample(run, account.machine.WritePlan(account.Documents(), "Mine.plan",
-                                                               MarkedPlan("Mine")));
+             OpenAfterTheSample(run, account.WriteMine());
              Answer(run, "Do you first want to save [Mine.plan]?", MessageButton::No);
              Item(run.Planner().f1graph(), "New1").UserClick();
          },
@@ -340,7 +332,7 @@ TEST(PlanInHandTest, TheBuiltInPlanStartsItsDialogsBesideTheProgram) {
 // is remembered by its full path.
 TEST(PlanInHandTest, ARelativeCommandLinePlanIsKeptByItsFullPath) {
     Account account;
-    account.machine.WritePlan(account.Documents(), "Mine.plan", MarkedPlan("Mine"));
+    account.WriteMine();
     struct BackToTheFolder {
         std::filesystem::path folder = std::filesystem::current_path();
         ~BackToTheFolder() { std::filesystem::current_path(folder); }
@@ -398,8 +390,7 @@ TEST(EndWithoutQuestionTest, KeepsThePlanFileAndRemembersThePlan) {
          80, "", "Double.plan", "Daniel Okafor"},
         {"after an Open from another folder",
          [](HeadlessPlanner& run, const Account& account) {
-             OpenAfterTheSample(run, account.machine.WritePlan(account.Documents(), "Mine.plan",
-                                                               MarkedPlan("Mine")));
+             OpenAfterTheSample(run, account.WriteMine());
              run.Planner().Plan.Name1 = "Not kept";
          },
          20, 20, "Documents", "Mine.plan", "Mine"},
@@ -420,17 +411,17 @@ TEST(EndWithoutQuestionTest, KeepsThePlanFileAndRemembersThePlan) {
             run.Start();
             row.before(run, account);
             const std::size_t boxesBefore = run.Shown().size();
-            const std::string planBefore = Bytes(remembered);
+            const std::string planBefore = ReadBytes(remembered);
 
             run.Planner().EndWithoutQuestion();
 
             EXPECT_TRUE(run.App.Terminated());
             EXPECT_EQ(run.Shown().size(), boxesBefore);
-            EXPECT_EQ(Bytes(remembered), planBefore);
+            EXPECT_EQ(ReadBytes(remembered), planBefore);
         }
-        EXPECT_EQ(Bytes(account.Program() + "Double.plan"),
-                  Bytes(TestMachine::DistributionFile("Double.plan")));
-        EXPECT_EQ(FilesIn(account.Program()), SamplePlans);
+        EXPECT_EQ(ReadBytes(account.Program() + "Double.plan"),
+                  ReadBytes(TestMachine::DistributionFile("Double.plan")));
+        EXPECT_EQ(NamesIn(account.Program()), SamplePlans);
         os::Registry settings = Settings();
         EXPECT_EQ(settings.ReadInteger("myLeft"), row.left);
         EXPECT_EQ(settings.ReadInteger("myTop"), row.top);
@@ -460,11 +451,9 @@ TEST(EndWithoutQuestionTest, TheSessionManagersQuestionIsTheSaveQuestion) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
         Account account;
-        const std::string mine =
-            account.machine.WritePlan(account.Documents(), "Mine.plan", MarkedPlan("Mine"));
+        const std::string mine = account.Documents() + "Mine.plan";
         HeadlessPlanner run(account.machine);
-        run.Start();
-        OpenAfterTheSample(run, mine);
+        StartWithMine(run, account);
         run.Planner().Plan.Name1 = "Changed";
         if (row.folderGone) std::filesystem::remove_all(account.Documents());
         Answer(run, "Do you first want to save [Mine.plan]?", row.button);
@@ -475,7 +464,7 @@ TEST(EndWithoutQuestionTest, TheSessionManagersQuestionIsTheSaveQuestion) {
 
         EXPECT_FALSE(run.App.Terminated());
         EXPECT_EQ(Line(mine, 3), row.line3);
-        EXPECT_EQ(FilesIn(account.Program()), SamplePlans);
+        EXPECT_EQ(NamesIn(account.Program()), SamplePlans);
     }
 }
 

@@ -53,15 +53,6 @@ std::string RememberedPlan() {
     return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
 }
 
-// The names of the files in the folder, sorted.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::optional<plan::Plan> ReadBack(const std::string& path) {
     plan::Plan plan;
     plan::EngineWorking working;
@@ -361,7 +352,7 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     program.Dialogs.ExpectOpen(machine.OtherFolder() + "your\\plan.plan");
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    EXPECT_EQ(FilesIn(machine.ProgramFolder()),
+    EXPECT_EQ(testing_support::NamesIn(machine.ProgramFolder()),
               (std::vector<std::string>{"Double.plan", "my\\plan.plan"}));
     // A name typed in the open dialog that names no file is taken whole as well.
     EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
@@ -405,7 +396,8 @@ TEST_F(GraphPageTest, ANameOutsideTheCodePageOpensAgainUnderThatName) {
     program.Dialogs.ExpectOpen(std::nullopt);
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    EXPECT_EQ(FilesIn(machine.ProgramFolder()), (std::vector<std::string>{"Double.plan", name}));
+    EXPECT_EQ(testing_support::NamesIn(machine.ProgramFolder()),
+              (std::vector<std::string>{"Double.plan", name}));
 }
 
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
