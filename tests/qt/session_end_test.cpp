@@ -1,11 +1,16 @@
 // The real program, sent a termination signal as the desktop does at the end of a session:
 // it ends as Exit does, without the question, its settings written and its plan files as they
 // were.
+#include "platform/qt/session_end.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,6 +20,7 @@
 
 #include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
+#include "tests/qt/qt_planner.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -116,6 +122,51 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
         EXPECT_EQ(testing_support::ReadBytes(mine), mineBefore);
         EXPECT_EQ(testing_support::ReadBytes(sample), sampleBefore);
     }
+}
+
+// The session manager's last word comes as Qt's quit, which would close every window and so
+// run the graph page's close box with its question; a signal comes through the pipe. Both end
+// the program without a box, the settings written.
+class SessionEndQtTest : public qttest::QtPlannerTest {
+  protected:
+    void ExpectEndWithoutABox(const std::function<void()>& end) {
+        app.ShowMainForm();
+        qtui::SessionEnd sessionEnd;
+        int asked = 0;
+        sessionEnd.Handle({.AskFirst = [&asked] { return ++asked, true; },
+                           .EndNow = [this] { planner.EndWithoutQuestion(); }});
+        // A box would wait for an answer: it is closed, and the test fails.
+        bool boxShown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&boxShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                modal->close();
+            }
+        });
+        closer.start(100);
+        end();
+        Within([&] {
+            QCoreApplication::processEvents();
+            return app.Terminated();
+        });
+        EXPECT_TRUE(app.Terminated());
+        EXPECT_FALSE(boxShown);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(Settings().ReadString("PathFileName"),
+                  machine.ProgramFolder() + "JohnSmith.plan");
+    }
+};
+
+TEST_F(SessionEndQtTest, TheSessionManagersQuitEndsWithoutABox) {
+    ExpectEndWithoutABox([] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+}
+
+TEST_F(SessionEndQtTest, ASignalEndsWithoutABox) {
+    ExpectEndWithoutABox([] { ::raise(SIGTERM); });
 }
 
 }  // namespace
