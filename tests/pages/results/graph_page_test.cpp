@@ -358,7 +358,7 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
     EXPECT_EQ(RememberedPlan(), machine.OtherFolder() + "your\\plan.plan");
 
-    // Opened again, the file keeps its name: its line 1 names that very file.
+    // Opened again, the file keeps its name.
     Answer(program, "Do you first want to save [your\\plan.plan]?", ui::MessageButton::No);
     program.Dialogs.ExpectOpen(chosen);
     Item(page(), "Open1").UserClick();
