@@ -1,4 +1,5 @@
-// The Planner program: the Qt backend, the nineteen page windows and the message loop.
+// The Planner program: the Qt backend, the nineteen page windows, the message loop and the end
+// the desktop asks for.
 #include <string>
 #include <vector>
 
@@ -7,11 +8,14 @@
 #include "platform/qt/backend.hpp"
 #include "platform/qt/gfx/qt_bitmap.hpp"
 #include "platform/qt/image_binding.hpp"
+#include "platform/qt/session_end.hpp"
 #include "platform/ui/application.hpp"
 
 int main(int argc, char** argv) {
     qtui::Backend backend(argc, argv);
     backend.AddControlKind(qtui::BindImage);
+    // A signal from here on waits for the loop, which ends the program as Exit does.
+    qtui::SessionEnd sessionEnd;
     ui::Application app;
     backend.Attach(app);
     qtui::QtBitmapFactory bitmaps;
@@ -20,6 +24,8 @@ int main(int argc, char** argv) {
     pages::Planner planner({app, backend.Screen(), backend.Help(), backend.Shell(), bitmaps,
                             backend.Printer(), backend.Clipboard(), os::ProgramFileName(),
                             std::move(arguments)});
+    sessionEnd.Handle({.AskFirst = [&planner] { return planner.AskBeforeTheSessionEnds(); },
+                       .EndNow = [&planner] { planner.EndWithoutQuestion(); }});
     app.ShowMainForm();
     return backend.Exec();
 }

@@ -142,16 +142,6 @@ void ReadLine(Plan& plan, const Line& line, const std::string& fileText) {
         line);
 }
 
-// Line 1 may hold a path as the Windows program wrote it, so there "\" ends a folder as well;
-// but where it holds what this program writes for the very file opened, the plan takes that
-// file's name whole, backslashes and characters the code page lacks included.
-std::string StoredPlanName(const std::string& line1, const std::string& path) {
-    const std::string opened = os::NamePart(path);
-    if (line1 == rtl::Cp1252ToUtf8(LineText{}(opened))) return opened;
-    const std::size_t last = line1.find_last_of("/\\");
-    return last == std::string::npos ? line1 : line1.substr(last + 1);
-}
-
 }  // namespace
 
 void SavePlan(Plan& plan, const std::string& fileName, os::Sync sync) {
@@ -187,8 +177,9 @@ bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
         ReadLine(loaded, Lines[i], line);
     }
 
-    // Line 1 names the plan; a folder in it could lead the program's folder elsewhere.
-    loaded.PlanFileName = StoredPlanName(loaded.PlanFileName, path);
+    // The plan is the file it was read from: a copy or a renamed file is not the plan its line 1
+    // names, and a Yes to the save question must write into the file the user chose.
+    loaded.PlanFileName = os::NamePart(path);
     // The forecast has room from age 11 only; the personal data page holds the age to
     // YoungestAge..LastForecastAge.
     loaded.Age1 = std::clamp<Integer>(loaded.Age1, YoungestAge, LastForecastAge);

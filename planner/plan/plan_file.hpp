@@ -22,8 +22,8 @@ void SavePlan(Plan& plan, const std::string& fileName, os::Sync sync = os::Sync:
 // Reads the file over the default plan. False when no such file exists (nothing changes).
 // The plan, the working values and the slots are replaced only when the whole file was read;
 // otherwise they stay as they were and rtl::EConvertError or rtl::EInOutError is raised.
-// PlanFileName is the name part of line 1, or the file's own name where line 1 holds what the
-// writer writes for it; Age1 is held to YoungestAge..LastForecastAge.
+// PlanFileName is the name part of the file read (line 1 is read but names nothing); Age1 is
+// held to YoungestAge..LastForecastAge.
 bool LoadPlan(Plan& plan, EngineWorking& working, HomeEditSlots& slots,
               const std::string& fileName);
 

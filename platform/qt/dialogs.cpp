@@ -1,5 +1,5 @@
 // File dialogs are Qt's own widgets, not the desktop's: a portal dialog may hand back paths
-// outside the real file system, and the program's folder is the home of its files.
+// outside the real file system, and a plan must be a file the program can write back into.
 #include "platform/qt/dialogs.hpp"
 
 #include <QFileDialog>

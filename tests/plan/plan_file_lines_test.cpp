@@ -36,7 +36,8 @@ Line At(int number, const char* name, T Plan::*member, std::type_identity_t<T> v
     return {number, name, member, value};
 }
 
-// The fixture's name; line 1 holds another, which the plan takes.
+// The fixture's name; line 1 holds another, which the plan does not take: it is the file it
+// was read from.
 const char* const FixtureName = "distinct_lines.plan";
 
 // What each line of the fixture holds, in the file format's order. Every line differs from every
@@ -265,8 +266,10 @@ TEST_F(PlanFileLines, EachLineLoadsIntoItsOwnValue) {
     for (std::size_t i = 0; i < Lines.size(); ++i) ASSERT_EQ(Lines[i].number, int(i) + 1);
     ASSERT_EQ(FixtureLines(FixtureName).size(), 166u);
     ASSERT_TRUE(Load(FixturePath(FixtureName)));
-    ExpectSamePlan(plan, FixturePlan());
-    EXPECT_EQ(plan, FixturePlan()) << "a value that no line of the table names";
+    Plan expected = FixturePlan();
+    expected.PlanFileName = FixtureName;
+    ExpectSamePlan(plan, expected);
+    EXPECT_EQ(plan, expected) << "a value that no line of the table names";
 }
 
 TEST_F(PlanFileLines, EachValueIsWrittenToItsOwnLine) {
@@ -352,6 +355,7 @@ TEST_F(PlanFileLines, EdgesOfWhatTheReaderTakes) {
         Plan expected = InitialPlan();
         if (c.error.empty()) {
             expected = FixturePlan();
+            expected.PlanFileName = "case.plan";
             c.change(expected);
         }
         ExpectSamePlan(plan, expected);

@@ -30,7 +30,7 @@ std::vector<std::string> FixtureLines() { return plan_file_test::FixtureLines("s
 
 TEST_F(PlanFile, FixtureLoadsIntoTheRightValues) {
     ASSERT_TRUE(Load(FixturePath()));
-    EXPECT_EQ(plan.PlanFileName, "Sample.plan");
+    EXPECT_EQ(plan.PlanFileName, "sample.plan");
     EXPECT_TRUE(plan.SecondPerson);
     EXPECT_EQ(plan.Name1, "Jos\u00E9 Ruiz");
     EXPECT_EQ(plan.Age1, 45);
@@ -204,10 +204,10 @@ TEST_F(PlanFile, DamagedAndUnusualFiles) {
          [](const Plan& p) { EXPECT_EQ(p.Age1, 15); }},
         {"age above 90 is held to 90", WithLine(4, "200"), "",
          [](const Plan& p) { EXPECT_EQ(p.Age1, 90); }},
-        {"a path in line 1 keeps only its name", WithLine(1, "../../etc/evil.plan"), "",
-         [](const Plan& p) { EXPECT_EQ(p.PlanFileName, "evil.plan"); }},
+        {"a path in line 1 names nothing", WithLine(1, "../../etc/evil.plan"), "",
+         [](const Plan& p) { EXPECT_EQ(p.PlanFileName, "case.plan"); }},
         {"a Windows path in line 1", WithLine(1, "C:\\Plans\\My.plan"), "",
-         [](const Plan& p) { EXPECT_EQ(p.PlanFileName, "My.plan"); }},
+         [](const Plan& p) { EXPECT_EQ(p.PlanFileName, "case.plan"); }},
         {"bytes CP-1252 leaves undefined", WithLine(3, "a\x81\x8D\x9D"), "",
          [](const Plan& p) { EXPECT_EQ(p.Name1, "a\u0081\u008D\u009D"); }},
         {"a NUL inside a name", WithLine(3, std::string("a\0b", 3)), "",
@@ -276,10 +276,11 @@ TEST_F(PlanFile, AMissingFileIsNoFailure) {
     EXPECT_EQ(slots[0], "a");
 }
 
-TEST_F(PlanFile, TheNameInLineOneWinsOverTheFilesName) {
+// A copy or a renamed file is the plan of its own name, not of the one its line 1 holds.
+TEST_F(PlanFile, TheFilesNameWinsOverTheNameInLineOne) {
     WriteBytes(folder.Path("Renamed.plan"), ReadBytes(FixturePath()));
     ASSERT_TRUE(Load(folder.Path("Renamed.plan")));
-    EXPECT_EQ(plan.PlanFileName, "Sample.plan");
+    EXPECT_EQ(plan.PlanFileName, "Renamed.plan");
 }
 
 TEST_F(PlanFile, NamesIgnoreCaseWhereTheExactOneIsMissing) {

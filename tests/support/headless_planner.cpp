@@ -5,8 +5,6 @@
 
 #include <optional>
 
-#include "planner/plan/plan_file.hpp"
-
 namespace test_support {
 
 namespace {
@@ -41,9 +39,7 @@ void HeadlessPlanner::Start() {
     App.ShowMainForm();
 }
 
-bool HeadlessPlanner::LoadPlan(const std::string& path) {
-    return plan::LoadPlan(planner_->Plan, planner_->Working, planner_->HomeEditSlots, path);
-}
+bool HeadlessPlanner::LoadPlan(const std::string& path) { return planner_->OpenPlanFile(path); }
 
 void HeadlessPlanner::Recalculate() { planner_->Recalculate(); }
 

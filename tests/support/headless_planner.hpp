@@ -42,7 +42,8 @@ class HeadlessPlanner {
     pages::Planner& Planner() const { return *planner_; }
     TestMachine& Machine() const { return machine_; }
 
-    // Reads a plan file into the Planner's plan as the program does; false when there is none.
+    // Reads a plan file into the Planner's plan as the program does, which then is that file;
+    // false when there is none.
     bool LoadPlan(const std::string& path);
     void Recalculate();
     const plan::Forecast& Forecast() const { return planner_->Forecast; }

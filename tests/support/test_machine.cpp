@@ -46,9 +46,20 @@ std::string TestMachine::WritePlan(const std::string& folder, const std::string&
 }
 
 void TestMachine::PlaceSamplePlan() const {
-    namespace fs = std::filesystem;
-    fs::copy_file(fs::path(std::getenv("KESTROVA_DIST_DIR")) / "Double.plan",
-                  ProgramFolder() + "Double.plan", fs::copy_options::overwrite_existing);
+    std::filesystem::copy_file(DistributionFile("Double.plan"), ProgramFolder() + "Double.plan",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void TestMachine::PlaceSamplePlans() const {
+    for (const char* name : {"Double.plan", "Higher.plan", "Lower.plan", "Married.plan",
+                             "Single1.plan", "Single2.plan"}) {
+        std::filesystem::copy_file(DistributionFile(name), ProgramFolder() + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+std::string TestMachine::DistributionFile(const std::string& name) {
+    return std::string(std::getenv("KESTROVA_DIST_DIR")) + "/" + name;
 }
 
 plan::Plan MarkedPlan(const std::string& name1) {

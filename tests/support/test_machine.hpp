@@ -36,6 +36,10 @@ class TestMachine {
     // Copies the distribution's sample plan "Double.plan", a household with money, beside the
     // program, where the first start loads it.
     void PlaceSamplePlan() const;
+    // The six sample plans of the distribution beside the program, as the installer puts them.
+    void PlaceSamplePlans() const;
+    // A file of the distribution folder, where the build puts the samples and the program.
+    static std::string DistributionFile(const std::string& name);
 
   private:
     testing_support::TempFolder folder_;

@@ -1,4 +1,5 @@
-// The Planner's page windows, their placement and the moves between them.
+// The Planner's page windows, their placement, the moves between them and the question before
+// the session ends.
 #include "planner/pages/frame/planner.hpp"
 
 #include <stdexcept>
@@ -88,6 +89,12 @@ void Planner::PlacePages() {
     for (Page* window : windows_) {
         window->SetBounds(State.PageLeft, State.PageTop, window->Width(), window->Height());
     }
+}
+
+bool Planner::AskBeforeTheSessionEnds() {
+    bool goOn = false;
+    App().RunGuarded([&] { goOn = f1graph().SaveFirst(); });
+    return goOn;
 }
 
 engine::SummaryViews Planner::Views() const { return {f4expense(), f7tax()}; }

@@ -119,6 +119,22 @@ class Planner {
     // Moves every window to PageTop, PageLeft, unless the program is shutting down.
     void PlacePages();
 
+    // The file of the plan in hand, by its full path: the one the plan was read from or last
+    // written to, or the program's folder and the plan's name for a plan no file holds yet.
+    // Yes to the save question writes into it, the settings remember it, and the plan's open
+    // and save dialogs start in its folder.
+    std::string PlanPath() const;
+    // Reads the file into the plan, which is then that file. False when there is no such file
+    // (nothing changes); a file that cannot be read raises its error and changes nothing.
+    bool OpenPlanFile(const std::string& path);
+    // The plan keeps its values and becomes the file at path (a chosen file that does not exist
+    // yet); a relative path is taken in the current folder.
+    void NamePlanFile(const std::string& path);
+    // Writes the plan into the file, which the plan is then; raises the file's error.
+    void SavePlanFile(const std::string& path);
+    // The default plan, which no file holds yet.
+    void NewPlan();
+
     // The graph page's creation: help file, series names, command line, settings, first plan,
     // screen limits, graph page size.
     void StartUp();
@@ -130,6 +146,15 @@ class Planner {
     void PrepareShutdown(int Top, int Left);
     // PrepareShutdown, then the application ends.
     void ExitProgram(int Top, int Left);
+    // Where the desktop's session manager lets the program ask before the session ends: the
+    // save question, as at Exit. False when the user cancels (or a Yes could not save), so
+    // that the session manager is asked to cancel the logout.
+    bool AskBeforeTheSessionEnds();
+    // The end the desktop asks for (a termination signal, the end of the session): as Exit
+    // after its question, without asking, since no one may be there to answer. The settings
+    // are written with the shown page's place and the plan file is not touched. A second
+    // call while the first still shows a box ends the program at once.
+    void EndWithoutQuestion();
 
     // The pages the forecast's summary refresh shows on and reads back from.
     engine::SummaryViews Views() const;
@@ -143,6 +168,7 @@ class Planner {
     // Called by every page's constructor, so the graph page's creation already finds itself.
     void Enter(Page& window);
     void ReadSettings(std::string& planPath);
+    std::string SamplePlan() const;
     void ApplyScreenLimits();
     void FitStoredSizesToScreen();
     // Once every page has its size.

@@ -35,6 +35,9 @@ struct ProgramState {
     int PageLeft = 20;
     // The folder of the program file with its trailing "/", set at start-up.
     std::string ProgramFolder = "C:\\";
+    // The folder of the file the plan was read from or last written to, with its trailing "/";
+    // the program's folder for a plan no file holds yet. With PlanFileName it names that file.
+    std::string PlanFolder = ProgramFolder;
 
     int PlanHeight = DefaultPageHeight;
     int PlanWidth = DefaultPageWidth;

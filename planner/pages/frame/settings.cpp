@@ -20,8 +20,9 @@ void Planner::SaveSettings(int Top, int Left) {
     registry.WriteInteger("myHeight", PageWindow(PlanPageNumber).NormalHeight());
     registry.WriteInteger("myWidthg", PageWindow(GraphPageNumber).NormalWidth());
     registry.WriteInteger("myHeightg", PageWindow(GraphPageNumber).NormalHeight());
-    // The last plan is remembered in the program's folder, whatever folder it came from.
-    registry.WriteString("PathFileName", State.ProgramFolder + Plan.PlanFileName);
+    // The file of the plan in hand, wherever it is; a plan beside the program is remembered
+    // as it always was, the program's folder and its name.
+    registry.WriteString("PathFileName", PlanPath());
     registry.CommitBatch();
 }
 
@@ -38,6 +39,20 @@ void Planner::PrepareShutdown(int Top, int Left) {
 void Planner::ExitProgram(int Top, int Left) {
     PrepareShutdown(Top, Left);
     App().Terminate();
+}
+
+void Planner::EndWithoutQuestion() {
+    if (App().Terminated()) return;
+    // A first end still showing the box of a failed write: the desktop will not wait for it.
+    if (State.ShuttingDown) {
+        App().Terminate();
+        return;
+    }
+    const Page* shown = &PageWindow(GraphPageNumber);
+    for (const Page* window : windows_) {
+        if (window->Visible()) shown = window;
+    }
+    ExitProgram(shown->Top(), shown->Left());
 }
 
 }  // namespace pages

@@ -6,7 +6,6 @@
 
 #include "planner/pages/frame/page.hpp"
 #include "planner/pages/frame/planner.hpp"
-#include "planner/plan/plan_file.hpp"
 #include "platform/os/files.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/screen_metrics.hpp"
@@ -50,9 +49,10 @@ void Planner::StartUp() {
     graph.SetTop(FirstStartPosition);
     graph.SetLeft(FirstStartPosition);
     State.ProgramFolder = os::FolderPart(ProgramFile());
+    State.PlanFolder = State.ProgramFolder;
     ReadSettings(planPath);
     // A plan path that names no file loads nothing: the built-in initial plan stays.
-    plan::LoadPlan(Plan, Working, HomeEditSlots, planPath);
+    OpenPlanFile(planPath);
     State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
     graph.SetHelpContext(GraphHelpContext);
     ApplyScreenLimits();
@@ -78,7 +78,12 @@ void Planner::ReadSettings(std::string& planPath) {
         State.PlanWidth = registry.ReadInteger("myWidth");
         State.GraphHeight = registry.ReadInteger("myHeightg");
         State.GraphWidth = registry.ReadInteger("myWidthg");
-        if (!State.OpenedFromCommandLine) planPath = registry.ReadString("PathFileName");
+        // A first start that ended without writing the settings remembers no plan yet: this
+        // start opens the sample plan, as the first one did.
+        if (!State.OpenedFromCommandLine) {
+            planPath = registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName")
+                                                            : SamplePlan();
+        }
     } else {
         registry.WriteInteger("myTop", graph.Top());
         registry.WriteInteger("myLeft", graph.Left());
@@ -86,11 +91,13 @@ void Planner::ReadSettings(std::string& planPath) {
         registry.WriteInteger("myWidth", DefaultPageWidth);
         registry.WriteInteger("myHeightg", DefaultPageHeight);
         registry.WriteInteger("myWidthg", DefaultPageWidth);
-        // The sample plan that the installer puts beside the program.
-        if (!State.OpenedFromCommandLine) planPath = State.ProgramFolder + "Double.plan";
+        if (!State.OpenedFromCommandLine) planPath = SamplePlan();
     }
     registry.CommitBatch();
 }
+
+// The sample plan that the installer puts beside the program.
+std::string Planner::SamplePlan() const { return State.ProgramFolder + "Double.plan"; }
 
 void Planner::ApplyScreenLimits() {
     const int h = Screen().ScreenHeight();

@@ -6,9 +6,9 @@
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/results/graph_page.hpp"
 #include "planner/plan/caption_rule.hpp"
-#include "planner/plan/plan_file.hpp"
 #include "planner/views/print_graph.hpp"
 #include "platform/os/files.hpp"
+#include "platform/rtl/cp1252.hpp"
 #include "platform/ui/application.hpp"
 
 namespace pages {
@@ -21,8 +21,10 @@ constexpr const char* UnnamedPlan = "JohnSmith.plan";
 }  // namespace
 
 bool Tf1graph::SaveFirst() {
-    const std::string& name = Owner().Plan.PlanFileName;
-    const bool unnamed = name == UnnamedPlan;
+    Planner& owner = Owner();
+    const bool unnamed = owner.Plan.PlanFileName == UnnamedPlan;
+    // A line break or a tab in the name shows as a blank, as in the titles.
+    const std::string name = rtl::KeepOneLine(owner.Plan.PlanFileName);
     const std::string question =
         "Do you first want to " +
         (unnamed ? "RENAME [" + name + "] and save it as a new file" : "save [" + name + "]") + "?";
@@ -34,8 +36,8 @@ bool Tf1graph::SaveFirst() {
         // Cancelling the dialog after Yes cancels the command too: going on would lose the plan
         // the user just asked to keep.
         if (unnamed) return SaveCurrent();
-        // A named plan is kept in the program's folder, whatever folder it came from.
-        plan::SavePlan(Owner().Plan, Owner().State.ProgramFolder + name);
+        // Into the file the plan was read from or last written to, wherever it is.
+        owner.SavePlanFile(owner.PlanPath());
     }
     return true;
 }
@@ -46,7 +48,7 @@ bool Tf1graph::SaveCurrent() {
     const std::optional<std::string> path = App().ExecuteSaveDialog(options);
     if (!path) return false;
     // The plan takes the file's name only once the file is written.
-    plan::SavePlan(Owner().Plan, *path);
+    Owner().SavePlanFile(*path);
     return true;
 }
 

@@ -9,8 +9,6 @@
 #include "planner/pages/results/plan_page.hpp"
 #include "planner/plan/caption_rule.hpp"
 #include "planner/plan/default_plan.hpp"
-#include "planner/plan/plan_file.hpp"
-#include "platform/os/files.hpp"
 #include "platform/ui/application.hpp"
 
 namespace pages {
@@ -29,7 +27,7 @@ ui::FileDialogOptions PlanFileDialog(std::string title, const Planner& planner) 
     return {.Title = std::move(title),
             .Filter = "Plan Files|*.plan",
             .DefaultExt = "plan",
-            .InitialDir = planner.State.ProgramFolder,
+            .InitialDir = planner.State.PlanFolder,
             .FileName = std::string(plan::PlanBaseName(planner.Plan.PlanFileName)),
             .OverwritePrompt = false};
 }
@@ -42,7 +40,7 @@ void ResultPage::New1Click() {
     Planner& owner = Owner();
     if (!owner.f1graph().SaveFirst()) return;
     plan::ClearForecast(owner.Forecast);
-    plan::DefaultPlan(owner.Plan, owner.Working, owner.HomeEditSlots);
+    owner.NewPlan();
     ShowDollarMode();
     owner.SaveSettings(Top(), Left());
     ShowNewPlan();
@@ -54,11 +52,9 @@ void ResultPage::Open1Click() {
     const std::optional<std::string> path =
         App().ExecuteOpenDialog(PlanFileDialog("Open Plan File", owner));
     if (!path) return;
-    // A file that fails to load leaves the plan as it was, its name included; a name that
-    // does not exist yet keeps the plan's values under the new name.
-    if (!plan::LoadPlan(owner.Plan, owner.Working, owner.HomeEditSlots, *path)) {
-        owner.Plan.PlanFileName = os::NamePart(*path);
-    }
+    // A file that fails to load leaves the plan as it was, its file included; a name that
+    // does not exist yet keeps the plan's values in that new file.
+    if (!owner.OpenPlanFile(*path)) owner.NamePlanFile(*path);
     ShowNewPlan();
     // The plan is shown even when the settings key has gone and this raises its error.
     owner.SaveSettings(Top(), Left());

@@ -61,7 +61,7 @@ class ResultPage : public Page {
     std::array<ui::MenuItem*, 2> DollarItems() const;
 };
 
-// The open and save dialogs of a plan file: in the program's folder, the plan's base name.
+// The open and save dialogs of a plan file: in the folder of the plan's file, its base name.
 ui::FileDialogOptions PlanFileDialog(std::string title, const Planner& planner);
 
 }  // namespace pages

@@ -57,7 +57,7 @@ class SettingsTest : public testing::Test {
     HeadlessPlanner run;
 };
 
-TEST_F(SettingsTest, RemembersPageSizesAndThePlanInTheProgramFolder) {
+TEST_F(SettingsTest, RemembersPageSizesAndThePlansFile) {
     pages::Planner& planner = run.Planner();
     ASSERT_TRUE(
         run.LoadPlan(machine.WritePlan(machine.OtherFolder(), "Away.plan", MarkedPlan("A"))));
@@ -71,12 +71,12 @@ TEST_F(SettingsTest, RemembersPageSizesAndThePlanInTheProgramFolder) {
     EXPECT_EQ(settings.ReadInteger("myHeightg"), 600);
     EXPECT_EQ(settings.ReadInteger("myWidth"), planner.f2plan().Width());
     EXPECT_EQ(settings.ReadInteger("myHeight"), planner.f2plan().Height());
-    EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Away.plan");
+    EXPECT_EQ(settings.ReadString("PathFileName"), machine.OtherFolder() + "Away.plan");
 
-    // The next start finds the plan only beside the program.
+    // The next start finds the plan where it is.
     HeadlessPlanner next(machine);
     next.Start();
-    EXPECT_EQ(next.Planner().Plan, plan::InitialPlan());
+    EXPECT_EQ(next.Planner().Plan.Name1, "A");
     EXPECT_EQ(next.Planner().f1graph().Width(), 700);
     EXPECT_EQ(next.Planner().f1graph().Top(), 33);
 }
@@ -147,6 +147,10 @@ TEST_F(SettingsTest, AFailedWriteAtTheEndIsShownAndTheProgramStillEnds) {
         [&](HeadlessPlanner& program) {
             expectFailedWrite(program);
             program.Planner().ExitProgram(20, 20);
+        },
+        [&](HeadlessPlanner& program) {
+            expectFailedWrite(program);
+            program.Planner().EndWithoutQuestion();
         },
     };
     for (const auto& end : ends) {

@@ -217,16 +217,20 @@ TEST_F(StartUpTest, StoredWindowsAreBroughtOntoTheScreensFreeArea) {
     }
 }
 
-TEST_F(StartUpTest, NoRememberedPlanAfterAFirstStartThatSavedNothing) {
+// A first start killed outright remembers no plan yet: the next start opens the sample plan, as
+// the first did.
+TEST_F(StartUpTest, TheSamplePlanAgainAfterAFirstStartThatSavedNothing) {
     machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
     {
         HeadlessPlanner first(machine);  // ends without writing the settings
         first.Start();
         ASSERT_EQ(first.Planner().Plan.Name1, "Sample");
     }
+    ASSERT_FALSE(OpenSettings().ValueExists("PathFileName"));
     HeadlessPlanner run(machine);
     run.Start();
-    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+    EXPECT_EQ(run.Planner().Plan.Name1, "Sample");
+    EXPECT_EQ(run.Planner().Plan.PlanFileName, "Double.plan");
 }
 
 // The registry's error is shown, and the start goes on from where it stopped with the built-in

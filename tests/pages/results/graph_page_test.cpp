@@ -53,15 +53,6 @@ std::string RememberedPlan() {
     return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
 }
 
-// The names of the files in the folder, sorted.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::optional<plan::Plan> ReadBack(const std::string& path) {
     plan::Plan plan;
     plan::EngineWorking working;
@@ -176,7 +167,7 @@ TEST(SaveQuestionTest, AsksSavesAndGoesOnAsTheAnswerSays) {
          "Do you first want to save [Mine.plan]?",
          "",
          true},
-        // Saved into the program's folder, though it was opened from elsewhere.
+        // Into the plan's file, here beside the program.
         {"Mine.plan",
          ui::MessageButton::Yes,
          {},
@@ -190,6 +181,14 @@ TEST(SaveQuestionTest, AsksSavesAndGoesOnAsTheAnswerSays) {
          false,
          "Do you first want to save [johnsmith.plan]?",
          "johnsmith.plan",
+         true},
+        // A line break or a tab in the name shows as a blank, as in the titles.
+        {"Line\r\nbreak\ttab.plan",
+         ui::MessageButton::No,
+         {},
+         false,
+         "Do you first want to save [Line break tab.plan]?",
+         "",
          true},
         {"JohnSmith.plan", ui::MessageButton::No, {}, false, UnnamedQuestion.c_str(), "", true},
         {"JohnSmith.plan", ui::MessageButton::Yes, std::nullopt, true, UnnamedQuestion.c_str(), "",
@@ -287,7 +286,7 @@ TEST_F(GraphPageTest, OpenTakesThePlanItsNameAndAllSeriesAndRemembersIt) {
     EXPECT_EQ(planner().Plan.Name1, "A");
     EXPECT_EQ(page().Caption(), "Graph Page [ Away ]");
     for (ui::CheckBox* box : {&page().CheckBox4, &page().CheckBox9}) EXPECT_TRUE(box->Checked());
-    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Away.plan");
+    EXPECT_EQ(RememberedPlan(), machine.OtherFolder() + "Away.plan");
     EXPECT_EQ(program.Dialogs.Calls().at(0).Options,
               (ui::FileDialogOptions{.Title = "Open Plan File",
                                      .Filter = "Plan Files|*.plan",
@@ -334,7 +333,7 @@ TEST_F(GraphPageTest, OpeningAMissingFileRenamesThePlan) {
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(planner().Plan.PlanFileName, "Fresh.plan");
     EXPECT_EQ(planner().Plan.Name1, had.Name1);
-    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Fresh.plan");
+    EXPECT_EQ(RememberedPlan(), machine.OtherFolder() + "Fresh.plan");
 }
 
 // "\\" is a character of a file name here: a name the user chose keeps it, in the plan's name,
@@ -353,13 +352,13 @@ TEST_F(GraphPageTest, ABackslashInAChosenNameStaysInTheName) {
     program.Dialogs.ExpectOpen(machine.OtherFolder() + "your\\plan.plan");
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    EXPECT_EQ(FilesIn(machine.ProgramFolder()),
+    EXPECT_EQ(testing_support::NamesIn(machine.ProgramFolder()),
               (std::vector<std::string>{"Double.plan", "my\\plan.plan"}));
     // A name typed in the open dialog that names no file is taken whole as well.
     EXPECT_EQ(planner().Plan.PlanFileName, "your\\plan.plan");
-    EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "your\\plan.plan");
+    EXPECT_EQ(RememberedPlan(), machine.OtherFolder() + "your\\plan.plan");
 
-    // Opened again, the file keeps its name: its line 1 names that very file.
+    // Opened again, the file keeps its name.
     Answer(program, "Do you first want to save [your\\plan.plan]?", ui::MessageButton::No);
     program.Dialogs.ExpectOpen(chosen);
     Item(page(), "Open1").UserClick();
@@ -397,7 +396,8 @@ TEST_F(GraphPageTest, ANameOutsideTheCodePageOpensAgainUnderThatName) {
     program.Dialogs.ExpectOpen(std::nullopt);
     Item(page(), "Open1").UserClick();
     EXPECT_EQ(ReadBack(chosen)->Name1, "Changed");
-    EXPECT_EQ(FilesIn(machine.ProgramFolder()), (std::vector<std::string>{"Double.plan", name}));
+    EXPECT_EQ(testing_support::NamesIn(machine.ProgramFolder()),
+              (std::vector<std::string>{"Double.plan", name}));
 }
 
 TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {

@@ -478,7 +478,7 @@ TEST(FaultingPlanTest, OpensShownInTheCheckedModeAndRemembered) {
         os::Registry settings;
         settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
         settings.OpenKey(SettingsKey, false);
-        EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Faulty.plan");
+        EXPECT_EQ(settings.ReadString("PathFileName"), machine.OtherFolder() + "Faulty.plan");
 
         // Back to inflation-adjusted dollars: converted once.
         dollars.UserClick();

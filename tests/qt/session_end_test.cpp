@@ -1,0 +1,172 @@
+// The real program, sent a termination signal as the desktop does at the end of a session:
+// it ends as Exit does, without the question, its settings written and its plan files as they
+// were.
+#include "platform/qt/session_end.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/settings_key.hpp"
+#include "platform/os/registry.hpp"
+#include "tests/qt/qt_planner.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/test_machine.hpp"
+
+namespace {
+
+using test_support::MarkedPlan;
+using test_support::TestMachine;
+
+// Far beyond what a start or an end takes: only a program that hangs meets it.
+constexpr auto Patience = std::chrono::seconds(60);
+constexpr auto Step = std::chrono::milliseconds(20);
+
+os::Registry Settings() {
+    os::Registry registry;
+    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
+    registry.OpenKey(kestrova::SettingsKey, false);
+    return registry;
+}
+
+bool Within(const std::function<bool()>& done) {
+    for (auto end = std::chrono::steady_clock::now() + Patience;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(Step)) {
+        if (done()) return true;
+    }
+    return false;
+}
+
+// Runs the program file offscreen with the arguments, in the test machine's home.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
+    const struct {
+        const char* name;
+        int signal;
+        bool planOnTheCommandLine;
+    } rows[] = {
+        {"SIGTERM on a first run", SIGTERM, false},
+        {"SIGHUP with a plan from another folder", SIGHUP, true},
+        {"SIGINT with a plan from another folder", SIGINT, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestMachine machine;
+        // The program's folder as the installer makes it.
+        std::filesystem::copy_file(TestMachine::DistributionFile("ledra.exe"),
+                                   machine.ProgramFile());
+        machine.PlaceSamplePlans();
+        const std::string mine =
+            machine.WritePlan(machine.OtherFolder(), "Mine.plan", MarkedPlan("Mine"));
+        const std::string sample = machine.ProgramFolder() + "Double.plan";
+        const std::string mineBefore = testing_support::ReadBytes(mine);
+        const std::string sampleBefore = testing_support::ReadBytes(sample);
+        std::vector<std::string> arguments;
+        if (row.planOnTheCommandLine) arguments.push_back(mine);
+
+        const pid_t program = Start(machine.ProgramFile(), arguments);
+        ASSERT_GT(program, 0);
+        // The first start writes the window's place before it takes the plan; by then the
+        // signals wait for the program's loop.
+        const bool started = Within([] {
+            os::Registry settings = Settings();
+            return settings.KeyExists(kestrova::SettingsKey) && settings.ValueExists("myTop");
+        });
+        if (!started) {
+            ::kill(program, SIGKILL);
+            ::waitpid(program, nullptr, 0);
+            FAIL() << "the program wrote no settings";
+        }
+        EXPECT_FALSE(Settings().ValueExists("PathFileName"));
+        ::kill(program, row.signal);
+        int status = 0;
+        const bool ended = Within([&] { return ::waitpid(program, &status, WNOHANG) == program; });
+        if (!ended) {
+            ::kill(program, SIGKILL);
+            ::waitpid(program, &status, 0);
+            FAIL() << "the program did not end";
+        }
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        os::Registry settings = Settings();
+        ASSERT_TRUE(settings.ValueExists("PathFileName"));
+        EXPECT_EQ(settings.ReadString("PathFileName"),
+                  row.planOnTheCommandLine ? machine.OtherFolder() + "Mine.plan"
+                                           : machine.ProgramFolder() + "Double.plan");
+        for (const char* size : {"myHeight", "myWidth", "myHeightg", "myWidthg"})
+            EXPECT_TRUE(settings.ValueExists(size)) << size;
+        EXPECT_EQ(testing_support::ReadBytes(mine), mineBefore);
+        EXPECT_EQ(testing_support::ReadBytes(sample), sampleBefore);
+    }
+}
+
+// The session manager's last word comes as Qt's quit, which would close every window and so
+// run the graph page's close box with its question; a signal comes through the pipe. Both end
+// the program without a box, the settings written.
+class SessionEndQtTest : public qttest::QtPlannerTest {
+  protected:
+    void ExpectEndWithoutABox(const std::function<void()>& end) {
+        app.ShowMainForm();
+        qtui::SessionEnd sessionEnd;
+        int asked = 0;
+        sessionEnd.Handle({.AskFirst = [&asked] { return ++asked, true; },
+                           .EndNow = [this] { planner.EndWithoutQuestion(); }});
+        // A box would wait for an answer: it is closed, and the test fails.
+        bool boxShown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&boxShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxShown = true;
+                modal->close();
+            }
+        });
+        closer.start(100);
+        end();
+        Within([&] {
+            QCoreApplication::processEvents();
+            return app.Terminated();
+        });
+        EXPECT_TRUE(app.Terminated());
+        EXPECT_FALSE(boxShown);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(Settings().ReadString("PathFileName"),
+                  machine.ProgramFolder() + "JohnSmith.plan");
+    }
+};
+
+TEST_F(SessionEndQtTest, TheSessionManagersQuitEndsWithoutABox) {
+    ExpectEndWithoutABox([] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+}
+
+TEST_F(SessionEndQtTest, ASignalEndsWithoutABox) {
+    ExpectEndWithoutABox([] { ::raise(SIGTERM); });
+}
+
+}  // namespace
