@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -319,16 +318,30 @@ TEST_F(PlanFile, AFailedSaveKeepsTheOldFileAndThePlansName) {
     EXPECT_THROW(SavePlan(plan, folder.Path("missing/x.plan")), rtl::EInOutError);
 }
 
-TEST_F(PlanFile, AFailedSaveIntoAReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+TEST_F(PlanFile, ASaveThatCannotMakeItsNewFileKeepsTheOldFile) {
     const std::string path = folder.Path("keep.plan");
     SavePlan(plan, path);
     const std::string before = ReadBytes(path);
-    std::filesystem::permissions(
-        folder.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // With no file left to open, the new file cannot be made beside the old one, as in a folder
+    // the user may not write to; unlike the folder's permissions, the limit binds root too.
+    rlimit old{};
+    ::getrlimit(RLIMIT_NOFILE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_NOFILE, &none);
     plan.Name1 = "changed";
-    EXPECT_THROW(SavePlan(plan, path), rtl::EInOutError);
+    std::string message = "no error";
+    try {
+        SavePlan(plan, path);
+    } catch (const rtl::EInOutError& e) {
+        message = e.Message();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(message, "Too many open files");
     EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(PlanFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
