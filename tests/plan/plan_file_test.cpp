@@ -2,10 +2,13 @@
 #include "planner/plan/plan_file.hpp"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -318,26 +321,34 @@ TEST_F(PlanFile, AFailedSaveKeepsTheOldFileAndThePlansName) {
     EXPECT_THROW(SavePlan(plan, folder.Path("missing/x.plan")), rtl::EInOutError);
 }
 
-TEST_F(PlanFile, ASaveThatCannotMakeItsNewFileKeepsTheOldFile) {
+TEST_F(PlanFile, AFailedSaveIntoAReadOnlyFolderKeepsTheOldFile) {
     const std::string path = folder.Path("keep.plan");
     SavePlan(plan, path);
     const std::string before = ReadBytes(path);
-    // With no file left to open, the new file cannot be made beside the old one, as in a folder
-    // the user may not write to; unlike the folder's permissions, the limit binds root too.
-    rlimit old{};
-    ::getrlimit(RLIMIT_NOFILE, &old);
-    rlimit none = old;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_NOFILE, &none);
-    plan.Name1 = "changed";
-    std::string message = "no error";
-    try {
-        SavePlan(plan, path);
-    } catch (const rtl::EInOutError& e) {
-        message = e.Message();
+    std::filesystem::permissions(
+        folder.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Permissions do not bind root, so as root the save runs as an ordinary user who owns the
+    // folder and the file, in a process of its own.
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(folder.Folder().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
     }
-    ::setrlimit(RLIMIT_NOFILE, &old);
-    EXPECT_EQ(message, "Too many open files");
+    plan.Name1 = "changed";
+    EXPECT_EXIT(
+        {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                         ::setuid(kNobody) != 0))
+                std::_Exit(2);
+            try {
+                SavePlan(plan, path);
+            } catch (const rtl::EInOutError& e) {
+                std::_Exit(e.Message() == "File access denied" ? 0 : 3);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
                             std::filesystem::directory_iterator()),
