@@ -59,9 +59,10 @@ ui::MessageButton QtMessageService::Show(const ui::MessageRequest& request) {
         shown->setText(ToQString(ui::ButtonCaption(button)));
         buttons.emplace_back(shown, button);
     }
-    box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
+    const ui::MessageButton enter = ui::DefaultAnswer(asked);
     const ui::MessageButton escape = ui::EscapeAnswer(asked);
     for (const auto& [shown, button] : buttons) {
+        if (button == enter) box.setDefaultButton(static_cast<QPushButton*>(shown));
         if (button == escape) box.setEscapeButton(shown);
     }
     std::optional<QPoint> topLeft;

@@ -48,6 +48,11 @@ MessageButton EscapeAnswer(MessageButtons buttons) {
     return MessageButton::OK;
 }
 
+MessageButton DefaultAnswer(MessageButtons buttons) {
+    const std::vector<MessageButton> shown = buttons.InOrder();
+    return shown.empty() ? MessageButton::OK : shown.front();
+}
+
 std::string Describe(const MessageRequest& request) {
     std::string text = std::string(KindCaption(request.Kind)) + " box \"" + request.Text + "\" [";
     const char* separator = "";

@@ -60,6 +60,8 @@ std::string_view KindCaption(MessageKind kind);
 std::string_view ButtonCaption(MessageButton button);
 // The answer of a box closed without a button (close box, Escape): Cancel, else No, else OK.
 MessageButton EscapeAnswer(MessageButtons buttons);
+// The default button, which Enter presses: the first one the box shows.
+MessageButton DefaultAnswer(MessageButtons buttons);
 
 std::string Describe(const MessageRequest& request);
 void PrintTo(const MessageRequest& request, std::ostream* out);

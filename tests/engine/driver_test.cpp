@@ -309,6 +309,53 @@ TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
     EXPECT_EQ(f.working.RentCost, 0);
 }
 
+// An owner of 40 who sells at the start of year 2 and rents from then on. Year 1 (default rates:
+// inflation 2.5, mortgage 6, taxable return 1.5):
+//   expenses  = property tax 1000 + mortgage payment R(PaymentFactor(10) x 20000) = 2717
+//               + food 96283 = 100000
+//   income    = investment return R(0.04 x 10000) = 400
+//   need      = 100000 - 400 - sale proceeds R(100000 x 0.94 - 20000) = 74000 = 25600
+//   taxable   = all 10000 drawn, leaving 15600
+//   the home  = still owned this year: equity above a 75 % loan R(100000 x 0.75 - 20000) = 55000
+//               covers the 15600, so nothing is left unfunded.
+// Year 2 has no home, no taxable balance and no debt: the shortfall did not become consumer debt.
+TEST(Recalculate, TheYearAHomeIsSoldItIsStillBorrowedAgainst) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    p = plan::InitialPlan();
+    p.Age1 = 40;
+    p.HomeStatus = 5;
+    p.YearsToMove = 1;
+    p.HomeValue = 100000;
+    p.MortgageBalance = 20000;
+    p.MortgageYears = 10;
+    p.HomeTax = 1000;
+    p.AnnualRent = 9000;
+    p.TaxableBalance = 10000;
+    p.FoodTotal = 96283;
+    engine::Recalculate(f.context);
+
+    const plan::ForecastYear& sale = f.forecast[1];
+    EXPECT_EQ(sale.MortgagePayment, 2717);
+    EXPECT_EQ(sale.Expenses, 100000);
+    EXPECT_EQ(sale.Income, 400);
+    EXPECT_EQ(sale.TaxableDraw, 10000);
+    EXPECT_EQ(sale.TaxDeferredDraw, 0);
+    EXPECT_EQ(sale.HomeEquityDraw, 15600);
+    EXPECT_EQ(sale.UnfundedShortfall, 0);
+    EXPECT_EQ(sale.NetWorth, 10000 + 80000);
+
+    const plan::ForecastYear& after = f.forecast[2];
+    EXPECT_EQ(after.Property, 0);
+    EXPECT_EQ(after.Mortgage, 0);
+    EXPECT_EQ(after.HomeEquity, 0);
+    EXPECT_EQ(after.Taxable, 0);
+    EXPECT_EQ(after.ConsumerDebt, 0);
+    EXPECT_EQ(after.OtherDebt, 0);
+    EXPECT_EQ(after.DebtPayments, 0);
+    EXPECT_EQ(after.NetWorth, 0);
+}
+
 TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
     EngineFixture f;
     Household(f.plan);

@@ -157,6 +157,17 @@ TEST(FundShortfall, BySourceAndAge) {
          200000,
          180000,
          {10000, 0, -30000, 50000, false}},
+        // The taxable balance covers the need exactly: nothing is left to borrow, so the
+        // negative equity above a 75 % loan is not drawn and nothing becomes debt.
+        {"the need equals the taxable balance, mortgage above 75 %",
+         40,
+         2,
+         10000,
+         10000,
+         90000,
+         200000,
+         180000,
+         {10000, 0, 0, 0, false}},
         {"from 60, tax-deferred before the home",
          60,
          2,

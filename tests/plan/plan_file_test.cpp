@@ -2,11 +2,13 @@
 #include "planner/plan/plan_file.hpp"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -321,15 +323,37 @@ TEST_F(PlanFile, AFailedSaveKeepsTheOldFileAndThePlansName) {
 }
 
 TEST_F(PlanFile, AFailedSaveIntoAReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     const std::string path = folder.Path("keep.plan");
     SavePlan(plan, path);
     const std::string before = ReadBytes(path);
     std::filesystem::permissions(
         folder.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Permissions do not bind root, so as root the save runs as an ordinary user who owns the
+    // folder and the file, in a process of its own.
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(folder.Folder().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
     plan.Name1 = "changed";
-    EXPECT_THROW(SavePlan(plan, path), rtl::EInOutError);
+    EXPECT_EXIT(
+        {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                         ::setuid(kNobody) != 0))
+                std::_Exit(2);
+            try {
+                SavePlan(plan, path);
+            } catch (const rtl::EInOutError& e) {
+                std::_Exit(e.Message() == "File access denied" ? 0 : 3);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(PlanFile, AWriteThatFailsHalfwayKeepsTheOldFile) {

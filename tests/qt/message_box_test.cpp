@@ -138,5 +138,27 @@ TEST_F(MessageBoxTest, TheBoxAppearsWhereAskedAndItsAnswerComesBack) {
     }
 }
 
+TEST_F(MessageBoxTest, EnterPressesTheDefaultButton) {
+    using B = ui::MessageButton;
+    struct Row {
+        const char* text;
+        ui::MessageButtons buttons;
+        ui::MessageButton answer;
+    };
+    const std::vector<Row> rows = {
+        {"Do you first want to save [Double.plan]?", B::Yes | B::No | B::Cancel, B::Yes},
+        {"There may have been a file transfer problem.", B::OK | B::Cancel, B::OK},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            QWidget* focused = box.focusWidget();
+            QTest::keyClick(focused ? focused : &box, Qt::Key_Return);
+        });
+        EXPECT_EQ(app.MessageBox(ui::MessageKind::Warning, row.text, row.buttons, std::nullopt),
+                  row.answer);
+    }
+}
+
 }  // namespace
 }  // namespace qttest

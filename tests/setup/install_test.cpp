@@ -309,6 +309,36 @@ TEST_F(InstallTest, MissingFilesAskWhetherToGoOn) {
     }
 }
 
+TEST_F(InstallTest, EveryFileThatFailsToCopyRaisesTheTransferWarning) {
+    struct Row {
+        const char* missing;
+        int beeps;
+    };
+    const Row rows[] = {
+        {"Readme.txt", 1},    {"ledra.hlp", 1},    {"Help_HTM.htm", 1},
+        {"Lower.plan", 1},    {"Double.plan", 1},  {"Single1.plan", 1},
+        {"Single2.plan", 1},  {"Married.plan", 1}, {"Higher.plan", 1},
+        {"uninstall.exe", 2},  // into the folder and into the Windows directory
+        {"install.exe", 1},   {"ledra.exe", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.missing);
+        fs::remove_all(DefaultDir());
+        fs::remove(Distribution() + "/" + row.missing);
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Information,
+                            "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+        run.messages.Expect(Box(MessageKind::Warning, TransferQuestion, MessageButton::Cancel,
+                                OK | MessageButton::Cancel));
+        run.Install(DefaultDir());
+        EXPECT_EQ(run.messages.Pending(), 0u);
+        EXPECT_EQ(run.beeper.Count, row.beeps);
+        EXPECT_TRUE(run.app.Terminated());
+        EXPECT_EQ(InstallValue(), "(none)");
+        WriteSource(row.missing, "version 1");
+    }
+}
+
 TEST_F(InstallTest, AFolderThatCannotBeMadeShowsOnlyAsFailedCopies) {
     InstallerRun run(Distribution());
     run.messages.Expect(MessageKind::Warning, TransferQuestion, MessageButton::Cancel);

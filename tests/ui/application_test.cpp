@@ -189,6 +189,12 @@ TEST(MessageButtons, OrderCaptionsAndEscape) {
     EXPECT_EQ(ui::EscapeAnswer(ui::MessageButton::OK), ui::MessageButton::OK);
     EXPECT_EQ(ui::EscapeAnswer(ui::MessageButton::Yes | ui::MessageButton::No),
               ui::MessageButton::No);
+    // Enter on the save question saves; on an OK and Cancel box it goes on.
+    EXPECT_EQ(ui::DefaultAnswer(ui::MessageButton::Cancel | ui::MessageButton::No |
+                                ui::MessageButton::Yes),
+              ui::MessageButton::Yes);
+    EXPECT_EQ(ui::DefaultAnswer(ui::MessageButton::Cancel | ui::MessageButton::OK),
+              ui::MessageButton::OK);
 }
 
 }  // namespace

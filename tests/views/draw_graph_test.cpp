@@ -246,6 +246,42 @@ TEST(DrawGraph, ZeroPairLeavesAGap) {
     EXPECT_EQ(apexes, expectedApexes);
 }
 
+// The diagonal cross of half-size 2 centred on (x, y), outer strokes then inner ones.
+std::vector<Segment> Cross(int x, int y) {
+    return {{{x - 1, y - 1}, {x + 2, y + 2}},
+            {{x + 1, y - 1}, {x - 2, y + 2}},
+            {{x, y - 1}, {x + 3, y + 2}},
+            {{x + 2, y - 1}, {x - 1, y + 2}}};
+}
+
+TEST(DrawGraph, OtherDebtIsDrawnAgainstTheAssetsAxis) {
+    GraphFixture g;
+    g.forecast[1].OtherDebt = 20'000;
+    g.forecast[2].OtherDebt = 40'000;
+    g.forecast[3].OtherDebt = 10'000;
+    g.forecast[1].Expenses = 300'000;
+    g.CheckOnly({4, 5});
+    const std::vector<CanvasCall>& calls = g.Draw();
+    ASSERT_EQ(g.state.AssetScale, 50);
+    ASSERT_EQ(g.state.CashFlowScale, 500);
+
+    // On the Assets axis of 50 thousand: 20000 at 50 + R(0.6 x 1720 / 6) = 222, 40000 at 107,
+    // 10000 at 279 and 0 at 337 (on the cash-flow axis of 500 they would lie at 325, 314, 331).
+    // Years 1 to 4 stand at x 90, 95, 101, 106; years 4 and 5 are both zero.
+    std::vector<Segment> expected = {{{90, 222}, {95, 107}}, {{90, 223}, {95, 108}}};
+    for (const Segment& s : Cross(90, 222)) expected.push_back(s);
+    expected.insert(expected.end(), {{{95, 107}, {101, 279}}, {{95, 108}, {101, 280}}});
+    for (const Segment& s : Cross(95, 107)) expected.push_back(s);
+    expected.insert(expected.end(), {{{101, 279}, {106, 337}}, {{101, 280}, {106, 338}}});
+    for (const Segment& s : Cross(101, 279)) expected.push_back(s);
+    for (const Segment& s : Cross(50, 486)) expected.push_back(s);  // the legend's
+
+    const CanvasCall* lastAge = FindText(calls, "90");
+    ASSERT_NE(lastAge, nullptr);
+    const std::vector<CanvasCall> drawn(calls.begin() + (lastAge - calls.data()) + 1, calls.end());
+    EXPECT_EQ(Segments(Only(drawn, CallKind::LineTo, SeriesColor(4))), expected);
+}
+
 TEST(DrawGraph, SeriesDrawOrderThenLegend) {
     GraphFixture g;
     for (int k : {1, 2}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "planner/views/graph_series.hpp"
@@ -141,6 +142,30 @@ TEST(PrintGraph, LegendListsOnlyTheCheckedSeries) {
                             [&](const CanvasCall& c) { return c.Pen.Color == color; });
     };
     EXPECT_LT(first(SeriesColor(7)), first(SeriesColor(3)));
+}
+
+TEST(PrintGraph, OtherDebtIsPrintedAgainstTheAssetsAxis) {
+    GraphFixture g;
+    g.forecast[1].OtherDebt = 10'000;
+    g.forecast[2].OtherDebt = 10'000;
+    g.forecast[3].OtherDebt = 40'000;
+    g.forecast[1].Expenses = 300'000;
+    g.CheckOnly({4, 5});
+    gfx::RecordingPrinter printer;
+    const std::vector<CanvasCall> calls = PrintOnce(g, printer);
+    ASSERT_EQ(g.state.AssetScale, 50);
+    ASSERT_EQ(g.state.CashFlowScale, 500);
+
+    // 10000 of the Assets axis's 50 thousand lies at T + round(0.8 x 5 x 3869 / 6) = T + 2579
+    // (of the cash-flow axis's 500 thousand it would lie at T + 3160); years 1 and 2 stand at
+    // x 720 and 776. The grid is black too, but no grid line ends at 776.
+    std::vector<std::pair<gfx::Point, gfx::Point>> ending;
+    for (const CanvasCall& c : Only(calls, CallKind::LineTo, SeriesColor(4)))
+        if (c.To.X == kL + 56) ending.emplace_back(c.From, c.To);
+    const int y = kT + 2579;
+    const std::vector<std::pair<gfx::Point, gfx::Point>> expected = {
+        {{kL, y}, {kL + 56, y}}, {{kL, y + 3}, {kL + 56, y + 3}}};
+    EXPECT_EQ(ending, expected);
 }
 
 // Fails at the first text, as a printer that runs out of resources mid-page would.

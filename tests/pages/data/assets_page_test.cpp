@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "planner/plan/number_text.hpp"
 #include "tests/pages/data/setup_pages_fixture.hpp"
 
 namespace {
@@ -28,6 +27,11 @@ TEST_F(SetupPagesTest, TheAssetsReadRaisesTheDebtPaymentButNeverLowersIt) {
 }
 
 TEST_F(SetupPagesTest, ARefusedAssetsUpdateStillShowsTheNetWorthOfTheValuesStored) {
+    p.TaxDeferredBalance = 3000;
+    p.CurrentDebt = 1500;
+    p.HomeStatus = 2;
+    p.HomeValue = 100000;
+    p.MortgageBalance = 60000;
     Tf6assets& page = Open(planner.f6assets());
     p.DebtPayment = 0;
     page.Edit1.UserType("7000");
@@ -35,8 +39,10 @@ TEST_F(SetupPagesTest, ARefusedAssetsUpdateStillShowsTheNetWorthOfTheValuesStore
     ExpectBox(page, ui::MessageKind::Error, "Data entry error please correct.");
     page.Find<ui::MenuItem>("Update1")->UserClick();
     EXPECT_EQ(p.TaxableBalance, 7000);
+    EXPECT_EQ(p.TaxDeferredBalance, 3000);
     EXPECT_EQ(p.DebtPayment, 0);
-    EXPECT_EQ(page.Edit8.Text(), plan::FormatDollars(p.CurrentNetWorth));
+    // The new 7000, the kept 3000 and the home's 100000 - 60000, less the debt of 1500.
+    EXPECT_EQ(page.Edit8.Text(), "$48,500");
 }
 
 TEST_F(SetupPagesTest, TheHomeStatusButtonIsAValidatedExitAndTheReturnKeepsPreviousPage) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "planner/pages/pages.hpp"
 #include "planner/plan/caption_rule.hpp"
 #include "platform/ui/application.hpp"
@@ -118,6 +121,34 @@ TEST_F(NavigationTest, ARefusedReadKeepsThePageOpen) {
     EXPECT_EQ(planner.State.PreviousPage, IncomePageNumber);
 }
 
+std::string Indented(int blanks, const char* text) {
+    return std::string(static_cast<std::size_t>(blanks), ' ') + text;
+}
+
+// The program, its version and maker, then the maker's web page, e-mail and postal address.
+const std::vector<std::string> AboutLines = {
+    "",
+    "",
+    "",
+    Indented(23, "KESTROVA"),
+    Indented(41, "Version 1.24"),
+    Indented(35, "by Zandle Graphics"),
+    "",
+    "",
+    Indented(39, "HOME PAGE"),
+    Indented(30, "https://www.example.com/"),
+    "",
+    "",
+    Indented(46, "EMAIL"),
+    Indented(34, "info@example.com"),
+    "",
+    "",
+    Indented(47, "MAIL"),
+    Indented(37, "Zandle Graphics"),
+    Indented(40, "PO Box 1024"),
+    Indented(31, "Springfield, ST 00000"),
+};
+
 TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
     for (int number = FirstPageNumber; number <= LastPageNumber; ++number) {
         SCOPED_TRACE(number);
@@ -129,7 +160,7 @@ TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
         EXPECT_EQ(Showing(), &planner.f20about());
         EXPECT_EQ(planner.State.PreviousPage, number);
         EXPECT_EQ(planner.f20about().Caption(), "About Page [JohnSmith ]");
-        EXPECT_EQ(planner.f20about().Memo1.Lines(), AboutText());
+        EXPECT_EQ(planner.f20about().Memo1.Lines(), AboutLines);
 
         planner.f20about().Return1.UserClick();
         EXPECT_EQ(Showing(), &page);

@@ -3,6 +3,7 @@
 // printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -511,6 +512,42 @@ TEST_F(PlanPageTest, PrintsTheThreeSectionsOnlyAfterTheDialogsOk) {
     program.Dialogs.ExpectPrint(true);
     Item(page(), "PrintPlan1").UserClick();
     EXPECT_EQ(program.Printer.Jobs().size(), 91 - planner().Plan.Age1 > 40 ? 6u : 3u);
+}
+
+bool Printed(const std::vector<gfx::CanvasCall>& job, const std::string& text) {
+    return std::any_of(job.begin(), job.end(), [&](const gfx::CanvasCall& call) {
+        return call.Kind == gfx::CallKind::DrawText && call.Text == text;
+    });
+}
+
+// Every page's note names the dollars the table shows, and the figures are those dollars.
+TEST_F(PlanPageTest, ThePrintedPlanNamesTheDollarsItShows) {
+    planner().Plan.CalendarYear = 2031;
+    ShowFixture(88);
+    struct Mode {
+        bool switchToCurrentYear;
+        const char* note;
+        const char* netWorthAt89;  // -1100 in the dollars of its year, -1000 in those of 2031
+        const char* otherNote;
+    };
+    const Mode modes[] = {
+        {false, "(Dollars are Inflation Adjusted)", "(-$1,100)", "(Dollars in Current Year 2031)"},
+        {true, "(Dollars in Current Year 2031)", "(-$1,000)", "(Dollars are Inflation Adjusted)"},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.note);
+        if (mode.switchToCurrentYear) page().Curr1.UserClick();
+        const std::size_t before = program.Printer.Jobs().size();
+        program.Dialogs.ExpectPrint(true);
+        Item(page(), "PrintPlan1").UserClick();
+        const auto& jobs = program.Printer.Jobs();
+        ASSERT_EQ(jobs.size(), before + 3);
+        for (std::size_t j = before; j < jobs.size(); ++j) {
+            EXPECT_TRUE(Printed(jobs[j], mode.note)) << "page " << j - before + 1;
+            EXPECT_FALSE(Printed(jobs[j], mode.otherNote)) << "page " << j - before + 1;
+        }
+        EXPECT_TRUE(Printed(jobs[before], mode.netWorthAt89));
+    }
 }
 
 }  // namespace
