@@ -3,6 +3,7 @@
 that cover the file, and reports each fault that no test catches (a survivor)."""
 
 import argparse
+import fnmatch
 import os
 import queue
 import random
@@ -38,6 +39,9 @@ def parse_args(argv):
                          "use clones of their own")
     ap.add_argument("--workdir", default="build-mutants",
                     help="where the clones live, relative to the repository (default build-mutants)")
+    ap.add_argument("--exclude", action="append", default=[], metavar="PATTERN",
+                    help="leave out files matching this shell pattern (e.g. '*.hpp': a header "
+                         "rebuilds every file that includes it); may be repeated")
     ap.add_argument("--operators", default=",".join(ALL_OPERATORS),
                     help="comma-separated subset of: " + ", ".join(ALL_OPERATORS))
     ap.add_argument("--max-per-file", type=int, help="at most this many mutants of each file, "
@@ -47,9 +51,10 @@ def parse_args(argv):
     ap.add_argument("--timeout", type=float,
                     help="seconds each test program may run (default: 5 times its unmutated "
                          "time, at least 60)")
-    ap.add_argument("--confirm", choices=("ctest", "none"), default="ctest",
-                    help="run the whole ctest on a mutant the mapped tests miss before calling it "
-                         "a survivor (default ctest)")
+    ap.add_argument("--confirm", choices=("ctest", "programs", "none"), default="ctest",
+                    help="what runs on a mutant the mapped tests miss before it counts as a "
+                         "survivor: the whole ctest (the default), every test program once, "
+                         "which runs the same tests faster, or nothing")
     ap.add_argument("--report", help="also write the survivors and the summary to this file")
     ap.add_argument("--list", action="store_true", help="print the mutants and stop")
     args = ap.parse_args(argv)
@@ -74,6 +79,7 @@ def choose_mutants(repo, args) -> list[Mutant]:
             files = [f for f in files if f in lines_by_file]
     else:
         files = sorted(lines_by_file)
+    files = [f for f in files if not any(fnmatch.fnmatch(f, p) for p in args.exclude)]
     rng = random.Random(args.seed)
     chosen: list[Mutant] = []
     for f in files:
@@ -132,6 +138,14 @@ class Run:
         return f"mutants: {self.done} of {self.total} run: " + ", ".join(parts) + tail
 
 
+def outcome_of(code: int | None) -> str:
+    return "timed out" if code is None else "survived" if code == 0 else "killed"
+
+
+def time_limit(ws: Workspace, program: str, args) -> float:
+    return args.timeout or max(60.0, 5 * ws.baseline_seconds[program])
+
+
 def test_mutant(ws: Workspace, m: Mutant, args) -> str:
     path = os.path.join(ws.folder, m.path)
     with open(path, "rb") as fh:
@@ -145,22 +159,22 @@ def test_mutant(ws: Workspace, m: Mutant, args) -> str:
         if not built:
             return "not compiled"
         for program in programs:
-            limit = args.timeout or max(60.0, 5 * ws.baseline_seconds[program])
-            code, _ = ws.run_program(program, limit)
-            if code is None:
-                return "timed out"
+            code, _ = ws.run_program(program, time_limit(ws, program, args))
             if code != 0:
-                return "killed"
+                return outcome_of(code)
+        if args.confirm == "none":
+            return "survived"
+        built, _ = ws.build_targets(ws.programs, timeout=1800)
+        if not built:
+            return "not compiled"
         if args.confirm == "ctest":
-            built, _ = ws.build_targets(ws.programs, timeout=1800)
-            if not built:
-                return "not compiled"
             each = args.timeout or max(60.0, 5 * max(ws.baseline_seconds.values()))
-            code = ws.run_ctest(each, timeout=3600)
-            if code is None:
-                return "timed out"
-            if code != 0:
-                return "killed"
+            return outcome_of(ws.run_ctest(each, timeout=3600))
+        for program in ws.programs:
+            if program not in programs:
+                code, _ = ws.run_program(program, time_limit(ws, program, args))
+                if code != 0:
+                    return outcome_of(code)
         return "survived"
     finally:
         # Restored whatever happened, an interrupt included.
@@ -211,6 +225,7 @@ def main(argv=None) -> int:
     threads = [threading.Thread(target=worker, args=(
         Workspace(repo, os.path.join(workdir, f"clone-{args.first_clone + i}"), args.build_jobs, processes,
                   run.log), run, errors), daemon=True) for i in range(clones)]
+    signal.signal(signal.SIGINT, raise_interrupt)  # also where a shell started it ignoring SIGINT
     signal.signal(signal.SIGTERM, raise_interrupt)
     signal.signal(signal.SIGHUP, raise_interrupt)
     interrupted = False
