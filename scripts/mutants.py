@@ -154,8 +154,12 @@ def test_mutant(ws: Workspace, m: Mutant, args) -> str:
     try:
         with open(path, "wb") as fh:
             fh.write(m.apply(source).encode("utf-8", errors="surrogateescape"))
+        written = os.stat(path).st_mtime
         programs = test_programs(m.path, ws.programs)
         built, _ = ws.build_targets(programs, timeout=1800)
+        if built and m.path.endswith(".cpp") and not ws.compiled_since(m.path, written):
+            # Not part of what the tests link (a program's main): does it compile at all?
+            built, _ = ws.build_all(timeout=3600)
         if not built:
             return "not compiled"
         for program in programs:

@@ -137,7 +137,27 @@ class Workspace:
                 raise SystemExit(f"mutants: {program} fails on the unmutated tree in "
                                  f"{self.build}:\n{out[-4000:]}")
             self.baseline_seconds[program] = time.monotonic() - started
-        self.log(f"{self.folder}: baseline built, every test program passes")
+        times = ", ".join(f"{p} {s:.0f} s" for p, s in self.baseline_seconds.items())
+        self.log(f"{self.folder}: baseline built, every test program passes ({times})")
+
+    def compiled_since(self, rel: str, since: float) -> bool:
+        """Whether an object of the source file was written after a time: CMake names it
+        <folder>/CMakeFiles/<target>.dir/<rest of the path>.o, for the file <folder>/<rest>."""
+        name = os.path.basename(rel) + ".o"
+        for root, dirs, files in os.walk(self.build):
+            if name in files and ".dir" in root:
+                folder, _, rest = os.path.relpath(root, self.build).partition("/CMakeFiles/")
+                rest = rest.partition("/")[2]
+                source = os.path.normpath(os.path.join(folder, rest, os.path.basename(rel)))
+                obj = os.path.join(root, name)
+                if source == os.path.normpath(rel) and os.stat(obj).st_mtime >= since:
+                    return True
+        return False
+
+    def build_all(self, timeout: float) -> tuple[bool, str]:
+        code, out = self.processes.run(["cmake", "--build", self.build, f"-j{self.build_jobs}"],
+                                       timeout=timeout)
+        return code == 0, out
 
     def run_program(self, program: str, timeout: float) -> tuple[int | None, str]:
         # Each program runs in the folder ctest runs it in: its own under tests/.
