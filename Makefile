@@ -64,7 +64,8 @@ coverage: tools
 	@find $(COVERAGE_BUILD) -name '*.gcda' -delete
 	@ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j$(JOBS)
 	@mkdir -p $(COVERAGE_BUILD)/coverage
-	@gcovr --root . --object-directory $(COVERAGE_BUILD) --filter common/ --filter planner/ \
+	@gcovr --root . --object-directory $(COVERAGE_BUILD) --exclude-directories $(COVERAGE_BUILD)/CMakeFiles \
+	  --filter common/ --filter planner/ \
 	  --filter platform/ --filter setup/ --exclude-unreachable-branches --exclude-throw-branches \
 	  --html-details $(COVERAGE_BUILD)/coverage/index.html --txt $(COVERAGE_BUILD)/coverage/files.txt \
 	  --print-summary

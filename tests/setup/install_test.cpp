@@ -261,6 +261,8 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
     const std::string home = Home();
     fs::create_directory_symlink(home, machine.Root() + "to-home");
     fs::create_directory_symlink("/", machine.Root() + "to-root");
+    fs::create_directory(home + "/sub");
+    fs::create_directory_symlink(home + "/sub", machine.Root() + "to-home-sub");
     const std::map<FolderFault, std::string> refusals = {
         {FolderFault::NotFullPath,
          "Please enter the full path of the installation directory, beginning with \"/\"."},
@@ -285,6 +287,9 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         {"home and a dot", home + "/.", FolderFault::SharedFolder, "(none)"},
         {"home by a detour", home + "//../home/", FolderFault::SharedFolder, "(none)"},
         {"a link to home", machine.Root() + "to-home", FolderFault::SharedFolder, "(none)"},
+        // Written as a folder beside the link, it is home once the link is followed.
+        {"up from a link into home", machine.Root() + "to-home-sub/..", FolderFault::SharedFolder,
+         "(none)"},
         {"empty", "", FolderFault::NotFullPath, "(none)"},
         {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
         {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},
