@@ -290,6 +290,11 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         // Written as a folder beside the link, it is home once the link is followed.
         {"up from a link into home", machine.Root() + "to-home-sub/..", FolderFault::SharedFolder,
          "(none)"},
+        // Through a folder not made yet: only the written path, made plain, leads to the link.
+        {"a link to the root past a missing folder", machine.Root() + "missing/../to-root",
+         FolderFault::SharedFolder, "(none)"},
+        {"a link to home past a missing folder", machine.Root() + "missing/../to-home",
+         FolderFault::SharedFolder, "(none)"},
         {"empty", "", FolderFault::NotFullPath, "(none)"},
         {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
         {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},
