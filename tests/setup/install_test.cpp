@@ -92,6 +92,24 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
     EXPECT_EQ(InstallValue(), "(none)");
 }
 
+// Install, OK and Cancel stand left to right in one row under the folder box, inside the window.
+TEST_F(InstallTest, TheButtonsStandInARowUnderTheFolderBox) {
+    InstallerRun run(Distribution());
+    setup::TForm1& form = run.form;
+    const ui::Control* row[] = {&form.Button1, &form.Button3, &form.Button2};
+    const int boxBottom = form.GroupBox1.Top() + form.GroupBox1.Height();
+    int leftEdge = 0;
+    for (const ui::Control* button : row) {
+        SCOPED_TRACE(button->Name());
+        EXPECT_EQ(button->Top(), form.Button1.Top()) << "in one row";
+        EXPECT_GE(button->Top(), boxBottom) << "under the folder box";
+        EXPECT_LE(button->Top() + button->Height(), form.ClientHeight());
+        EXPECT_GT(button->Left(), leftEdge) << "right of the one before";
+        leftEdge = button->Left() + button->Width();
+    }
+    EXPECT_LE(leftEdge, form.ClientWidth());
+}
+
 TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
     WriteBytes(machine.OtherFolder() + "ledra.zip", "archive");
     InstallerRun run(Distribution());
