@@ -45,15 +45,13 @@ _NOT_CALL_STATEMENTS = KEYWORDS - {"this"} | {"Q_OBJECT", "Q_UNUSED"}
 def mutants_of(path: str, source: str, lines: set[int] | None = None,
                operators: tuple[str, ...] = ALL_OPERATORS) -> list[Mutant]:
     tokens = tokenize(source)
-    found: list[Mutant] = []
     pairs = _bracket_pairs(tokens)
-    for k, tok in enumerate(tokens):
-        for m in _token_mutants(path, source, tokens, k, pairs):
-            found.append(m)
+    found = [m for k in range(len(tokens)) for m in _token_mutants(path, source, tokens, k)]
     found += _call_removals(path, source, tokens, pairs)
     found += _swaps(path, source, tokens, pairs)
     wanted = set(operators)
-    found = [m for m in found if m.operator in wanted and (lines is None or _touches(m, source, lines))]
+    found = [m for m in found
+             if m.operator in wanted and (lines is None or _touches(m, source, lines))]
     found.sort(key=lambda m: (m.start, m.end, m.replacement))
     return found
 
@@ -84,10 +82,6 @@ def _is_operand_end(t: Token) -> bool:
     return t.text in (")", "]")
 
 
-def _line_text(source: str, line: int) -> str:
-    return source.splitlines()[line - 1].strip()
-
-
 def _edit(path, source, start, end, replacement, operator, line) -> Mutant:
     line_start = source.rfind("\n", 0, start) + 1
     line_end = source.find("\n", end)
@@ -102,7 +96,7 @@ def _squeeze(text: str, limit: int = 160) -> str:
     return text if len(text) <= limit else text[:limit - 3] + "..."
 
 
-def _token_mutants(path, source, tokens, k, pairs):
+def _token_mutants(path, source, tokens, k):
     t = tokens[k]
     prev = tokens[k - 1] if k else None
     nxt = tokens[k + 1] if k + 1 < len(tokens) else None
