@@ -64,6 +64,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     UninstallerRun run;
     EXPECT_EQ(run.form.Caption(), "Kestrova Uninstall Program");
     EXPECT_EQ(run.form.Color(), ui::clLime);
+    EXPECT_EQ(run.form.Button1.Caption(), "Uninstall");
+    EXPECT_EQ(run.form.Button2.Caption(), "Cancel");
     EXPECT_EQ(run.form.Memo1.Text(),
               "The current Kestrova directory is:\r\n\r\n" + DefaultDir() +
                   "/\r\n\r\nYou can use the Cancel button to stop the uninstall. If you proceed "
