@@ -52,9 +52,6 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 	  [ -x "$$b" ] && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b" || exit 1; done
 
-screenshots: build
-	@bash scripts/screenshots.sh $(BUILD)
-
 # Which lines and branches no test reaches, as a guide to where tests are missing:
 # $(COVERAGE_BUILD)/coverage/index.html, and a list by file in $(COVERAGE_BUILD)/coverage/files.txt.
 coverage: tools
@@ -65,8 +62,8 @@ coverage: tools
 	@ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j$(JOBS)
 	@mkdir -p $(COVERAGE_BUILD)/coverage
 	@gcovr --root . --object-directory $(COVERAGE_BUILD) --exclude-directories $(COVERAGE_BUILD)/CMakeFiles \
-	  --filter common/ --filter planner/ \
-	  --filter platform/ --filter setup/ --exclude-unreachable-branches --exclude-throw-branches \
+	  --filter common/ --filter planner/ --filter platform/ --filter setup/ \
+	  --exclude-unreachable-branches --exclude-throw-branches \
 	  --html-details $(COVERAGE_BUILD)/coverage/index.html --txt $(COVERAGE_BUILD)/coverage/files.txt \
 	  --print-summary
 	@echo "coverage: $(COVERAGE_BUILD)/coverage/index.html"
@@ -76,8 +73,11 @@ coverage: tools
 mutants: tools
 	@python3 scripts/mutants.py $(ARGS)
 
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)
+
 # A plan saved by `make run` lives in $(BUILD)/dist; it is moved out first, never deleted.
 KEPT_PLANS ?= kept-plans
 clean:
 	@bash scripts/keep-plans.sh $(BUILD)/dist dist $(KEPT_PLANS)
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-mutants *.configure.log
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log

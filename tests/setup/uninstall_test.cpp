@@ -64,8 +64,6 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     UninstallerRun run;
     EXPECT_EQ(run.form.Caption(), "Kestrova Uninstall Program");
     EXPECT_EQ(run.form.Color(), ui::clLime);
-    EXPECT_EQ(run.form.Button1.Caption(), "Uninstall");
-    EXPECT_EQ(run.form.Button2.Caption(), "Cancel");
     EXPECT_EQ(run.form.Memo1.Text(),
               "The current Kestrova directory is:\r\n\r\n" + DefaultDir() +
                   "/\r\n\r\nYou can use the Cancel button to stop the uninstall. If you proceed "
@@ -73,6 +71,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
                   "Uninstall button.");
     EXPECT_TRUE(run.form.Button1.Visible());
     EXPECT_EQ(run.form.Button2.Left(), 289);
+    EXPECT_EQ(run.form.Button1.Caption(), "Uninstall");
+    EXPECT_EQ(run.form.Button2.Caption(), "Cancel");
     // Cancel has the focus at start, so a stray key press removes nothing.
     EXPECT_TRUE(run.form.Button2.Focused());
     run.form.Button1.UserClick();
