@@ -5,11 +5,16 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
+COVERAGE_BUILD ?= build-coverage
 
-.PHONY: deps configure build run dist test unit-test sanitizer-test fuzz-test bench screenshots clean
+.PHONY: deps tools configure build run dist test unit-test sanitizer-test fuzz-test bench screenshots \
+        coverage mutants clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+tools:
+	@bash scripts/install-deps.sh tools
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > $(BUILD).configure.log || (cat $(BUILD).configure.log; exit 1)
@@ -46,6 +51,27 @@ fuzz-test: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 	  [ -x "$$b" ] && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b" || exit 1; done
+
+# Which lines and branches no test reaches, as a guide to where tests are missing:
+# $(COVERAGE_BUILD)/coverage/index.html, and a list by file in $(COVERAGE_BUILD)/coverage/files.txt.
+coverage: tools
+	@cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=--coverage \
+	  -DCMAKE_EXE_LINKER_FLAGS=--coverage > $(COVERAGE_BUILD).configure.log || (cat $(COVERAGE_BUILD).configure.log; exit 1)
+	@cmake --build $(COVERAGE_BUILD) -j$(JOBS)
+	@find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	@ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j$(JOBS)
+	@mkdir -p $(COVERAGE_BUILD)/coverage
+	@gcovr --root . --object-directory $(COVERAGE_BUILD) --exclude-directories $(COVERAGE_BUILD)/CMakeFiles \
+	  --filter common/ --filter planner/ --filter platform/ --filter setup/ \
+	  --exclude-unreachable-branches --exclude-throw-branches \
+	  --html-details $(COVERAGE_BUILD)/coverage/index.html --txt $(COVERAGE_BUILD)/coverage/files.txt \
+	  --print-summary
+	@echo "coverage: $(COVERAGE_BUILD)/coverage/index.html"
+
+# Mutation testing, too slow for `make test`: `make mutants ARGS="planner/engine --jobs 2"`,
+# `make mutants ARGS="--range main"`; `ARGS=--help` lists the options.
+mutants: tools
+	@python3 scripts/mutants.py $(ARGS)
 
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)

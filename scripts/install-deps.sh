@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need; does nothing when
-# they are all there already.
+# they are all there already. `install-deps.sh tools` adds the developers' tools that only
+# `make coverage` and `make mutants` use, so CI never installs them.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   desktop-file-utils xdg-utils
   poppler-utils
 )
+if [ "${1:-}" = tools ]; then
+  packages+=(gcovr python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

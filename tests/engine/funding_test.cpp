@@ -119,6 +119,17 @@ TEST(FundShortfall, BySourceAndAge) {
          0,
          0,
          {10000, 15000, 0, 0, false}},
+        // The taxable savings cover the need to the dollar: nothing more is drawn, not even where
+        // the distribution would exceed the tax-deferred savings.
+        {"the taxable savings exactly cover it",
+         75,
+         1,
+         10000,
+         10000,
+         5000,
+         0,
+         0,
+         {10000, 0, 0, 0, false}},
         {"under 60, home equity",
          40,
          2,

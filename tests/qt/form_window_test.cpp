@@ -261,6 +261,30 @@ TEST_F(FormWindowTest, ChoiceButtonsShowTheColourBeneathThem) {
     EXPECT_EQ(inside("CheckBox1"), QColor(0, 255, 255));
 }
 
+// The filter that keeps command keys out of the text widgets lets everything else through: an
+// edit and a memo still paint their colour and their text.
+TEST_F(FormWindowTest, TheTextWidgetsPaintTheirColourAndText) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.edit.SetText("WWWW");
+    form.memo.SetColor(ui::clAqua);
+    form.memo.SetLines({"WWWW"});
+    form.Show();
+    for (const char* name : {"Edit1", "Memo1"}) {
+        SCOPED_TRACE(name);
+        const QImage shot = WidgetOf<QWidget>(form, name).grab().toImage();
+        int aqua = 0, dark = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c == QColor(0, 255, 255)) ++aqua;
+                if (c.lightness() < 80) ++dark;
+            }
+        }
+        EXPECT_GT(aqua, shot.width() * shot.height() / 4) << "the colour";
+        EXPECT_GT(dark, 10) << "the text";
+    }
+}
+
 TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {
     auto& form = app.CreateForm<EveryKindForm>("Form1");
     form.Show();

@@ -1,4 +1,5 @@
-// The services beside the windows: file dialogs, the help window, the shell's "open".
+// The services beside the windows: file dialogs, the help window, the shell's "open", the
+// printer made at first use.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/qt/deferred_printer.hpp"
 #include "platform/qt/desktop_shell.hpp"
 #include "platform/qt/help_window.hpp"
 #include "platform/rtl/exceptions.hpp"
@@ -195,6 +197,15 @@ TEST(ClipboardTest, PlainTextGoesThroughTheDesktopsClipboard) {
     EXPECT_EQ(TheBackend().Clipboard().Text(), text);
     TheBackend().Clipboard().SetText("");
     EXPECT_EQ(TheBackend().Clipboard().Text(), "");
+}
+
+// A printout that failed before it began asks whether one is under way: no printer has been made
+// yet, and none is printing.
+TEST(DeferredPrinterTest, NothingPrintsBeforeThePrinterIsMade) {
+    qtui::DeferredPrinter printer;
+    EXPECT_FALSE(printer.Printing());
+    printer.EndCommand();
+    EXPECT_FALSE(printer.Printing());
 }
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
     EXPECT_EQ(InstallValue(), "(none)");
 }
 
+// Install, OK and Cancel stand left to right in one row under the folder box, inside the window.
+TEST_F(InstallTest, TheButtonsStandInARowUnderTheFolderBox) {
+    InstallerRun run(Distribution());
+    setup::TForm1& form = run.form;
+    const ui::Control* row[] = {&form.Button1, &form.Button3, &form.Button2};
+    const int boxBottom = form.GroupBox1.Top() + form.GroupBox1.Height();
+    int leftEdge = 0;
+    for (const ui::Control* button : row) {
+        SCOPED_TRACE(button->Name());
+        EXPECT_EQ(button->Top(), form.Button1.Top()) << "in one row";
+        EXPECT_GE(button->Top(), boxBottom) << "under the folder box";
+        EXPECT_LE(button->Top() + button->Height(), form.ClientHeight());
+        EXPECT_GT(button->Left(), leftEdge) << "right of the one before";
+        leftEdge = button->Left() + button->Width();
+    }
+    EXPECT_LE(leftEdge, form.ClientWidth());
+}
+
 TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
     WriteBytes(machine.OtherFolder() + "ledra.zip", "archive");
     InstallerRun run(Distribution());
@@ -379,6 +397,8 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
     const std::string home = Home();
     fs::create_directory_symlink(home, machine.Root() + "to-home");
     fs::create_directory_symlink("/", machine.Root() + "to-root");
+    fs::create_directory(home + "/sub");
+    fs::create_directory_symlink(home + "/sub", machine.Root() + "to-home-sub");
     const std::map<FolderFault, std::string> refusals = {
         {FolderFault::NotFullPath,
          "Please enter the full path of the installation directory, beginning with \"/\"."},
@@ -403,6 +423,14 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         {"home and a dot", home + "/.", FolderFault::SharedFolder, "(none)"},
         {"home by a detour", home + "//../home/", FolderFault::SharedFolder, "(none)"},
         {"a link to home", machine.Root() + "to-home", FolderFault::SharedFolder, "(none)"},
+        // Written as a folder beside the link, it is home once the link is followed.
+        {"up from a link into home", machine.Root() + "to-home-sub/..", FolderFault::SharedFolder,
+         "(none)"},
+        // Through a folder not made yet: only the written path, made plain, leads to the link.
+        {"a link to the root past a missing folder", machine.Root() + "missing/../to-root",
+         FolderFault::SharedFolder, "(none)"},
+        {"a link to home past a missing folder", machine.Root() + "missing/../to-home",
+         FolderFault::SharedFolder, "(none)"},
         {"empty", "", FolderFault::NotFullPath, "(none)"},
         {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
         {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},

@@ -106,6 +106,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     EXPECT_EQ(run.form.Memo1.Text(), Explanation(DefaultDir()));
     EXPECT_TRUE(run.form.Button1.Visible());
     EXPECT_EQ(run.form.Button2.Left(), 289);
+    EXPECT_EQ(run.form.Button1.Caption(), "Uninstall");
+    EXPECT_EQ(run.form.Button2.Caption(), "Cancel");
     // Cancel has the focus at start, so a stray key press removes nothing.
     EXPECT_TRUE(run.form.Button2.Focused());
     run.form.Button1.UserClick();

@@ -148,6 +148,21 @@ TEST(DrawGraph, GridOfTheFirstRunWindow) {
     EXPECT_EQ(std::vector<Segment>(major.begin(), major.begin() + expected.size()), expected);
 }
 
+// The half-size of the markers, which the screen fonts are sized from, steps at 506 and 1024.
+TEST(DrawGraph, MarkerSizeStepsWithTheGraphWidth) {
+    const struct {
+        int width, markerSize;
+    } rows[] = {{506, 2}, {507, 3}, {1024, 3}, {1025, 4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        GraphFixture g;
+        g.width = row.width;
+        g.screen = os::FixedScreenMetrics(1280, 1024);
+        g.Draw();
+        EXPECT_EQ(g.state.MarkerSize, row.markerSize);
+    }
+}
+
 TEST(DrawGraph, TitleSubtitleAndFace) {
     struct Row {
         int width;

@@ -194,6 +194,17 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
     const CanvasCall& leftBorder = incomeLines.black[2 * 10];
     EXPECT_EQ(leftBorder.From, (gfx::Point{kL, kT + 2 * kH}));
     EXPECT_EQ(leftBorder.To, (gfx::Point{kL, kT + 45 * kH}));
+    const CanvasCall& rightBorder = incomeLines.black[2 * 11];
+    EXPECT_EQ(rightBorder.From, (gfx::Point{4800 - kL, kT + 2 * kH}));
+    EXPECT_EQ(rightBorder.To, (gfx::Point{4800 - kL, kT + 45 * kH}));
+    // A ruled table: no line runs aslant.
+    for (const std::vector<CanvasCall>* page : {&assets, &income}) {
+        for (const CanvasCall& c : *page) {
+            if (c.Kind == CallKind::LineTo) {
+                EXPECT_TRUE(c.From.X == c.To.X || c.From.Y == c.To.Y) << c.From.X << "," << c.From.Y;
+            }
+        }
+    }
     EXPECT_EQ(linesOf(jobs[1]).black.size(), 2u * (9 + 1 + 2 + 3));
 }
 

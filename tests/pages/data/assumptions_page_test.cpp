@@ -70,6 +70,38 @@ TEST_F(SetupPagesTest, AChangedYearAsksWhetherToReviseTheAges) {
     EXPECT_FALSE(planner.State.ReviseAges);
 }
 
+// Each label names the rate of the edit in its row: a caption on the wrong label, or a label
+// named by its caption, would have the user type one rate for another.
+TEST_F(SetupPagesTest, EachLabelShowsItsCaptionBesideItsEdit) {
+    const struct {
+        const char* label;
+        const char* caption;
+        const char* edit;
+    } rows[] = {
+        {"Label1", "Current Calendar Year......................................", "Edit1"},
+        {"Label2", "Expected Average Inflation Rate Percent........", "Edit2"},
+        {"Label3", "Home Mortgage Rate Percent.........................", "Edit3"},
+        {"Label10", "Real Estate Projected REAL Growth Rate......", "Edit4"},
+        {"Label4", "Taxable Investment REAL Return ...................", "Edit5"},
+        {"Label5", "Tax Deferred Investment REAL Return............", "Edit6"},
+        {"Label6", "Salary #1 expected REAL Growth Rate...........", "Edit7"},
+        {"Label7", "Salary #2 expected REAL Growth Rate...........", "Edit8"},
+        {"Label8", "Private Pension #1 expected COLA...................", "Edit9"},
+        {"Label9", "Private Pension #2 expected COLA .................", "Edit10"},
+        {"Label11", "Retirement Expense Reduction Percent..........", "Edit11"},
+    };
+    Tf8assum& page = Open(planner.f8assum());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto* label = page.Find<ui::Label>(row.label);
+        const auto* edit = page.Find<ui::Edit>(row.edit);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(label->Caption(), row.caption);
+        EXPECT_EQ(label->Top(), edit->Top());
+    }
+}
+
 TEST_F(SetupPagesTest, DefaultShowsTheDefaultRatesAndThePlansYearAndStoresNothing) {
     p.InflationRate = 9;
     Tf8assum& page = Open(planner.f8assum());

@@ -79,6 +79,19 @@ TEST(DataPages, AFillThenAReadChangesNoPlanValueAndShowsNoBox) {
     EXPECT_TRUE(run.Shown().empty());
 }
 
+// The instructions below the fields offer their hint on every page but the home expenses page.
+TEST(DataPages, TheInstructionsShowTheirHint) {
+    HeadlessPlanner run;
+    for (DataPage* page : DataPages(run.Planner())) {
+        SCOPED_TRACE(page->Name());
+        const bool hinted = page->Name() != "f9home";
+        const auto* memo = page->Find<ui::Memo>("Memo1");
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->Hint(), hinted ? "Scroll for more instructions" : "");
+        EXPECT_EQ(memo->ShowHint(), hinted);
+    }
+}
+
 TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();

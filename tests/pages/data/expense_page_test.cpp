@@ -33,6 +33,34 @@ class ExpensePageTest : public testing::Test {
     plan::Plan& p;
 };
 
+// The rows stand top to bottom in the layout's order, each amount beside its button or label,
+// the instructions below them, all inside the page.
+TEST_F(ExpensePageTest, TheRowsStandTopToBottomWithTheirAmountsBesideThem) {
+    const struct {
+        const char* control;
+        const char* amount;
+    } rows[] = {{"Button1", "Edit1"}, {"Button3", "Edit3"},  {"Button4", "Edit4"},
+                {"Button5", "Edit5"}, {"Button6", "Edit6"},  {"Button8", "Edit8"},
+                {"Button2", "Edit2"}, {"Button7", "Edit7"},  {"Button9", "Edit9"},
+                {"Button10", "Edit11"}, {"Label2", "Edit10"}};
+    int rowsBottom = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control);
+        const ui::Control* control = page.Find<ui::Control>(row.control);
+        const ui::Control* amount = page.Find<ui::Control>(row.amount);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(amount, nullptr);
+        EXPECT_GE(control->Top(), rowsBottom) << "below the row above";
+        const int middle = amount->Top() + amount->Height() / 2;
+        EXPECT_GT(middle, control->Top()) << "beside it";
+        EXPECT_LT(middle, control->Top() + control->Height()) << "beside it";
+        EXPECT_GT(amount->Left(), control->Left() + control->Width()) << "at the right";
+        rowsBottom = control->Top() + control->Height();
+    }
+    EXPECT_GE(page.Memo1.Top(), rowsBottom);
+    EXPECT_LE(page.Memo1.Top() + page.Memo1.Height(), page.ClientHeight());
+}
+
 TEST_F(ExpensePageTest, ARecalculationShowsTheElevenAmountsAndTheCaptionWhileHidden) {
     p.PlanFileName = "Smith.Family.plan";
     p.CurrentDebt = 5000;

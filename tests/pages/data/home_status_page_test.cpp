@@ -112,6 +112,23 @@ TEST_F(HomeStatusPageTest, EachStatusShowsItsRowsCaptionsAndInstructions) {
     }
 }
 
+// Each caption stands beside the edit it names, the rows top to bottom, the rent row between
+// rows 1 and 2, all above the instructions.
+TEST_F(HomeStatusPageTest, EachLabelStandsBesideItsEditTopToBottom) {
+    const int screenOrder[] = {1, 9, 2, 3, 4, 5, 6, 7, 8};
+    int above = 0;
+    for (int row : screenOrder) {
+        SCOPED_TRACE(row);
+        const ui::Label& label = *page.Labels[static_cast<std::size_t>(row - 1)];
+        const int middle = Edit(row).Top() + Edit(row).Height() / 2;
+        EXPECT_GT(middle, label.Top()) << "beside its label";
+        EXPECT_LT(middle, label.Top() + label.Height()) << "beside its label";
+        EXPECT_GT(label.Top(), above) << "below the row above";
+        above = label.Top();
+    }
+    EXPECT_GT(page.Memo1.Top(), Edit(8).Top() + Edit(8).Height());
+}
+
 TEST_F(HomeStatusPageTest, TheFillShowsThePlansValuesInTheStatussRows) {
     p.HomeStatus = 4;
     p.HomeValue = 250000;
