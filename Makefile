@@ -80,4 +80,4 @@ screenshots: build
 KEPT_FILES ?= kept-files
 clean:
 	@bash scripts/keep-user-files.sh $(BUILD)/dist dist $(BUILD)/dist-programs.txt $(KEPT_FILES)
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) *.configure.log
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-mutants *.configure.log
