@@ -225,6 +225,22 @@ TEST_F(NavigationTest, HidingAPageMovesEveryWindowToItsPlaceExceptWhileShuttingD
     EXPECT_EQ(planner.f20about().Top(), 200);
 }
 
+// Pages with a hide of their own (tax, home status) carry the place on every road out too.
+TEST_F(NavigationTest, EveryPagesHideTakesItsPlaceToTheOtherWindows) {
+    int shift = 0;
+    for (Page* window : planner.Windows()) {
+        SCOPED_TRACE(window->ClassName());
+        shift += 10;
+        window->Show();
+        window->UserMove(shift, 2 * shift);
+        window->Hide();
+        Page& other = window == &Window(GraphPageNumber) ? planner.f20about()
+                                                         : Window(GraphPageNumber);
+        EXPECT_EQ(other.Left(), shift);
+        EXPECT_EQ(other.Top(), 2 * shift);
+    }
+}
+
 TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheMessageLoopsNextTurnNotInAPaint) {
     for (int number : {TaxPageNumber, HomeStatusPageNumber}) {
         SCOPED_TRACE(number);
