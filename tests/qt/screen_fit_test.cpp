@@ -51,6 +51,34 @@ TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens
     window.close();
 }
 
+// The few corrections kept for a window system that fights the place are not spent on the
+// maximizings the user asks for: a later size too wide for the screen is still cut back.
+TEST(HelpWindowOnScreenTest, AfterMaximizingAndRestoringAResizeBeyondTheScreenIsStillPutOnIt) {
+    ASSERT_EQ(ScreenArea(), SmallScreen);
+    TempFolder folder;
+    const std::string file = folder.Path("ledra.hlp");
+    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
+                           "</body></html>";
+    auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
+    help.ShowContext(file, 400);
+    QWidget& window = *help.Window();
+    window.move(100, 0);
+    QTest::qWait(20);
+    ASSERT_EQ(window.frameGeometry(), QRect(100, 0, 564, 600));
+    for (int time = 0; time < 4; ++time) {
+        window.showMaximized();
+        QTest::qWait(20);
+        ASSERT_EQ(window.frameGeometry(), SmallScreen);
+        window.showNormal();
+        QTest::qWait(20);
+    }
+    // 700 by 500 inside the frame of 2 pixels a side: 704 wide from 100 would end at 804.
+    window.resize(700, 500);
+    QTest::qWait(20);
+    EXPECT_EQ(window.frameGeometry(), QRect(96, 0, 704, 504));
+    window.close();
+}
+
 // The Qt settings of a new user: the file dialog keeps its column widths there from one use to
 // the next.
 class NewUsersQtSettings {
