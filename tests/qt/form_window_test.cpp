@@ -504,6 +504,33 @@ TEST_F(FormWindowTest, TheUsersResizingAndMovingGoThroughTheModel) {
     EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
 }
 
+// Two sizes the program sets in one turn are reported by the window system later, the older
+// first: that stale report is no user resize that sends the window back to the older size.
+TEST_F(FormWindowTest, TheWindowSystemsLateReportOfAnOlderSizeIsNoUserResize) {
+    auto& form = app.CreateForm<PlainForm>("Graph");
+    form.SetBounds(20, 20, 508, 572);
+    int resizes = 0;
+    form.OnResize = [&] { ++resizes; };
+    form.Show();
+    QTest::qWait(20);
+    qtui::FormWindow& window = WindowOf(form);
+    resizes = 0;
+
+    form.SetBounds(20, 20, 600, 500);
+    const QSize older(form.ClientWidth(), form.ClientHeight());
+    form.SetBounds(20, 20, 620, 480);
+    const QSize newer(form.ClientWidth(), form.ClientHeight());
+    // What a window system that answers each change of the program reports, in order.
+    window.windowHandle()->resize(older);
+    QTest::qWait(20);
+    window.windowHandle()->resize(newer);
+    QTest::qWait(20);
+    EXPECT_EQ(resizes, 2) << "only the program's own two";
+    EXPECT_EQ(form.Width(), 620);
+    EXPECT_EQ(form.Height(), 480);
+    EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
+}
+
 // Lets no move event through: the window system's position then stays unknown to the model.
 class MoveEventEater : public QObject {
   protected:
