@@ -18,7 +18,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <fstream>
+#include <vector>
 
+#include "platform/qt/help_window.hpp"
 #include "tests/qt/qt_fixture.hpp"
 
 namespace qttest {
@@ -369,6 +372,38 @@ TEST_F(FormWindowTest, TheEventLoopEndsOnlyWhenTheModelTerminates) {
     EXPECT_TRUE(app.Terminated());
     EXPECT_EQ(closes, 1);               // ending the loop sent no second close
     EXPECT_EQ(TheBackend().Exec(), 0);  // an ended program runs no loop
+}
+
+// Qt on its own would end the loop when the last window that shows is closed: here a message
+// box and then the help window while the main form is hidden.
+TEST_F(FormWindowTest, ClosingTheLastWindowThatShowsDoesNotEndTheLoop) {
+    TempFolder folder;
+    const std::string helpFile = folder.Path("ledra.hlp");
+    std::ofstream(helpFile) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2>"
+                               "</section></body></html>";
+    auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
+    auto& mainForm = app.CreateForm<PlainForm>("Main");
+    mainForm.SetBounds(20, 20, 300, 200);
+    mainForm.Show();
+    std::vector<std::string> closed;
+    QTimer::singleShot(0, [&] {
+        mainForm.Hide();
+        WhenModalOpens<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+        app.MessageBox(ui::MessageKind::Error, "Data entry error please correct.",
+                       ui::MessageButton::OK);
+        QTimer::singleShot(20, [&] {
+            closed.push_back("box");
+            help.ShowContext(helpFile, 400);
+            help.Window()->close();
+            QTimer::singleShot(20, [&] {
+                closed.push_back("help");
+                app.Terminate();
+            });
+        });
+    });
+    EXPECT_EQ(TheBackend().Exec(), 0);
+    EXPECT_EQ(closed, (std::vector<std::string>{"box", "help"}));
+    EXPECT_TRUE(app.Terminated());
 }
 
 TEST_F(FormWindowTest, ABoxAfterTheEndBeforeAnyLoopStillWaitsForItsAnswer) {
