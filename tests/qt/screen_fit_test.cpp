@@ -29,12 +29,18 @@ const QRect SmallScreen(0, 0, 800, 600);
 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens) {
-    ASSERT_EQ(ScreenArea(), SmallScreen);
-    TempFolder folder;
+// A help file with the graph page's topic alone; returns its path.
+std::string WriteGraphPageHelp(const TempFolder& folder) {
     const std::string file = folder.Path("ledra.hlp");
     std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
                            "</body></html>";
+    return file;
+}
+
+TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens) {
+    ASSERT_EQ(ScreenArea(), SmallScreen);
+    TempFolder folder;
+    const std::string file = WriteGraphPageHelp(folder);
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
 
     help.ShowContext(file, 400);
@@ -56,9 +62,7 @@ TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens
 TEST(HelpWindowOnScreenTest, AfterMaximizingAndRestoringAResizeBeyondTheScreenIsStillPutOnIt) {
     ASSERT_EQ(ScreenArea(), SmallScreen);
     TempFolder folder;
-    const std::string file = folder.Path("ledra.hlp");
-    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
-                           "</body></html>";
+    const std::string file = WriteGraphPageHelp(folder);
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
     help.ShowContext(file, 400);
     QWidget& window = *help.Window();
