@@ -14,7 +14,7 @@ packages=(
   poppler-utils
 )
 if [ "${1:-}" = tools ]; then
-  packages+=(gcovr python3)
+  packages+=(gcovr python3 ninja-build lld)
 fi
 
 missing=()

@@ -102,7 +102,8 @@ class Run:
 
     def __init__(self, mutants, args, out):
         self.queue: queue.Queue = queue.Queue()
-        for m in mutants:
+        # In random order, so that a run cut short has tried every file alike.
+        for m in random.Random(args.seed).sample(mutants, len(mutants)):
             self.queue.put(m)
         self.total = len(mutants)
         self.done = 0
@@ -168,7 +169,9 @@ def test_mutant(ws: Workspace, m: Mutant, args) -> str:
                 return outcome_of(code)
         if args.confirm == "none":
             return "survived"
-        built, _ = ws.build_targets(ws.programs, timeout=1800)
+        # ctest also runs the programs some tests start, so it needs the whole tree.
+        built, _ = (ws.build_all(timeout=3600) if args.confirm == "ctest"
+                    else ws.build_targets(ws.programs, timeout=1800))
         if not built:
             return "not compiled"
         if args.confirm == "ctest":

@@ -1,6 +1,7 @@
 """A clone of the developer's tree with a build folder of its own, where mutants are built and
 tested: the developer's own files are never written."""
 
+import json
 import os
 import shutil
 import signal
@@ -9,7 +10,13 @@ import threading
 import time
 
 # Mutants are built without optimisation or debug information: the build is what takes time.
+# Ninja's check of what is up to date and lld's link take a fraction of make's and ld's, and
+# each mutant pays both; `install-deps.sh tools` installs them.
 CONFIGURE = ["-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=-O0"]
+if shutil.which("ninja"):
+    CONFIGURE += ["-G", "Ninja"]
+if shutil.which("ld.lld"):
+    CONFIGURE += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld", "-DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld"]
 
 
 class Stopped(Exception):
@@ -111,10 +118,14 @@ class Workspace:
             raise SystemExit(f"mutants: configuring {self.build} failed:\n{out}")
 
     def test_targets(self) -> list[str]:
-        code, out = self.processes.run(["cmake", "--build", self.build, "--target", "help"])
-        names = {w for line in out.splitlines() for w in line.split()
-                 if w.startswith("test_") and not w.endswith(("_autogen", "_main"))}
-        return sorted(names)
+        """The test programs ctest runs, read from its list once they are built."""
+        code, out = self.processes.run(["ctest", "--test-dir", self.build,
+                                        "--show-only=json-v1"])
+        if code != 0:
+            raise SystemExit(f"mutants: ctest cannot list the tests of {self.build}:\n{out}")
+        tests = json.loads(out[out.index("{"):])["tests"]
+        names = {os.path.basename(t["command"][0]) for t in tests if t.get("command")}
+        return sorted(n for n in names if n.startswith("test_"))
 
     def build_targets(self, targets: list[str], timeout: float) -> tuple[bool, str]:
         code, out = self.processes.run(["cmake", "--build", self.build, f"-j{self.build_jobs}",
@@ -122,11 +133,11 @@ class Workspace:
         return code == 0, out
 
     def baseline(self, timeout: float):
-        """Builds every test program of the unmutated tree and times each: each must pass."""
+        """Builds the unmutated tree and times each test program: each must pass."""
         self.prepare()
         self.configure()
-        self.programs = self.test_targets()
-        ok, out = self.build_targets(self.programs, timeout)
+        ok, out = self.build_all(timeout)
+        self.programs = self.test_targets() if ok else []
         if not ok:
             raise SystemExit(f"mutants: the unmutated tree does not build in {self.build}:\n"
                              f"{out[-4000:]}")
