@@ -356,6 +356,40 @@ TEST(Recalculate, TheYearAHomeIsSoldItIsStillBorrowedAgainst) {
     EXPECT_EQ(after.NetWorth, 0);
 }
 
+// The same sale with a taxable balance of -10000, which only a plan file can hold, and food of
+// 69883, so that the proceeds meet the need to the dollar. Year 1:
+//   expenses  = 1000 + 2717 + 69883 = 73600
+//   income    = investment return R(0.04 x -10000) = -400
+//   need      = 73600 + 400 - 74000 = 0: no surplus, so the taxable balance is drawn
+//   taxable   = the whole -10000 drawn, leaving 0 - -10000 = 10000, borrowed against the home
+// Year 2 starts with a taxable balance of -10000 - -10000 = 0.
+TEST(Recalculate, ASaleThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    p = plan::InitialPlan();
+    p.Age1 = 40;
+    p.HomeStatus = 5;
+    p.YearsToMove = 1;
+    p.HomeValue = 100000;
+    p.MortgageBalance = 20000;
+    p.MortgageYears = 10;
+    p.HomeTax = 1000;
+    p.AnnualRent = 9000;
+    p.TaxableBalance = -10000;
+    p.FoodTotal = 69883;
+    engine::Recalculate(f.context);
+
+    const plan::ForecastYear& sale = f.forecast[1];
+    EXPECT_EQ(sale.Expenses, 73600);
+    EXPECT_EQ(sale.Income, -400);
+    EXPECT_EQ(sale.TaxableDraw, -10000);
+    EXPECT_EQ(sale.HomeEquityDraw, 10000);
+    EXPECT_EQ(sale.UnfundedShortfall, 0);
+    EXPECT_EQ(f.forecast[2].Taxable, 0);
+    EXPECT_EQ(f.forecast[2].InvestReturn, 0);
+    EXPECT_EQ(f.forecast[2].NetWorth, 0);
+}
+
 TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
     EngineFixture f;
     Household(f.plan);
