@@ -356,38 +356,52 @@ TEST(Recalculate, TheYearAHomeIsSoldItIsStillBorrowedAgainst) {
     EXPECT_EQ(after.NetWorth, 0);
 }
 
-// The same sale with a taxable balance of -10000, which only a plan file can hold, and food of
-// 69883, so that the proceeds meet the need to the dollar. Year 1:
-//   expenses  = 1000 + 2717 + 69883 = 73600
+// The same sale with a taxable balance of -10000, which only a plan file can hold, and food
+// chosen so that the move meets the need to the dollar. Year 1:
 //   income    = investment return R(0.04 x -10000) = -400
-//   need      = 73600 + 400 - 74000 = 0: no surplus, so the taxable balance is drawn
-//   taxable   = the whole -10000 drawn, leaving 0 - -10000 = 10000, borrowed against the home
-// Year 2 starts with a taxable balance of -10000 - -10000 = 0.
-TEST(Recalculate, ASaleThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance) {
-    EngineFixture f;
-    plan::Plan& p = f.plan;
-    p = plan::InitialPlan();
-    p.Age1 = 40;
-    p.HomeStatus = 5;
-    p.YearsToMove = 1;
-    p.HomeValue = 100000;
-    p.MortgageBalance = 20000;
-    p.MortgageYears = 10;
-    p.HomeTax = 1000;
-    p.AnnualRent = 9000;
-    p.TaxableBalance = -10000;
-    p.FoodTotal = 69883;
-    engine::Recalculate(f.context);
+//   sale only = expenses 1000 + 2717 + food 69883 = 73600; need 73600 + 400 - 74000 = 0
+//   sale and purchase of R(1.04 x 100000) with a loan of R(1.025 x 80000): down payment
+//               104000 - 82000 = 22000; expenses 1000 + 2717 + food 47883 = 51600;
+//               need 51600 + 400 - 74000 + 22000 = 0
+//   a need of 0 is no surplus: the whole -10000 is drawn, leaving 0 - -10000 = 10000, which
+//   is borrowed against the old home (equity above a 75 % loan 55000).
+// Year 2 starts with a taxable balance of -10000 - -10000 = 0; its net worth is the new home's
+// equity, 104000 - 82000, or nothing.
+TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance) {
+    struct Case {
+        int status;
+        rtl::Money food, newHomePrice;
+        rtl::Int64 expenses, netWorth2;
+    };
+    for (const Case& c : {Case{5, 69883, 0, 73600, 0}, Case{4, 47883, 100000, 51600, 22000}}) {
+        SCOPED_TRACE("status " + std::to_string(c.status));
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        p = plan::InitialPlan();
+        p.Age1 = 40;
+        p.HomeStatus = c.status;
+        p.YearsToMove = 1;
+        p.HomeValue = 100000;
+        p.MortgageBalance = 20000;
+        p.MortgageYears = 10;
+        p.HomeTax = 1000;
+        p.AnnualRent = 9000;
+        p.NewHomePrice = c.newHomePrice;
+        p.NewMortgage = 80000;
+        p.TaxableBalance = -10000;
+        p.FoodTotal = c.food;
+        engine::Recalculate(f.context);
 
-    const plan::ForecastYear& sale = f.forecast[1];
-    EXPECT_EQ(sale.Expenses, 73600);
-    EXPECT_EQ(sale.Income, -400);
-    EXPECT_EQ(sale.TaxableDraw, -10000);
-    EXPECT_EQ(sale.HomeEquityDraw, 10000);
-    EXPECT_EQ(sale.UnfundedShortfall, 0);
-    EXPECT_EQ(f.forecast[2].Taxable, 0);
-    EXPECT_EQ(f.forecast[2].InvestReturn, 0);
-    EXPECT_EQ(f.forecast[2].NetWorth, 0);
+        const plan::ForecastYear& move = f.forecast[1];
+        EXPECT_EQ(move.Expenses, c.expenses);
+        EXPECT_EQ(move.Income, -400);
+        EXPECT_EQ(move.TaxableDraw, -10000);
+        EXPECT_EQ(move.HomeEquityDraw, 10000);
+        EXPECT_EQ(move.UnfundedShortfall, 0);
+        EXPECT_EQ(f.forecast[2].Taxable, 0);
+        EXPECT_EQ(f.forecast[2].InvestReturn, 0);
+        EXPECT_EQ(f.forecast[2].NetWorth, c.netWorth2);
+    }
 }
 
 TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
