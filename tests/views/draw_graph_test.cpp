@@ -332,6 +332,69 @@ TEST(DrawGraph, AgeNinetyDrawsOnePointAtTheRightAxis) {
     EXPECT_EQ(circles[1].Rect, (gfx::Rect{414, 277, 418, 281}));
 }
 
+// A marker's figures as points relative to its centre: a line's two ends, a polygon's corners,
+// an ellipse's box corners.
+using Figure = std::vector<gfx::Point>;
+
+std::vector<Figure> FiguresAround(const std::vector<CanvasCall>& calls, gfx::Color color,
+                                  gfx::Point centre) {
+    const auto relative = [&](gfx::Point p) { return gfx::Point{p.X - centre.X, p.Y - centre.Y}; };
+    std::vector<Figure> figures;
+    for (const CanvasCall& c : calls) {
+        if (c.Pen.Color != color) continue;
+        if (c.Kind == CallKind::LineTo) {
+            figures.push_back({relative(c.From), relative(c.To)});
+        } else if (c.Kind == CallKind::Ellipse) {
+            figures.push_back({relative({c.Rect.Left, c.Rect.Top}),
+                               relative({c.Rect.Right, c.Rect.Bottom})});
+        } else if (c.Kind == CallKind::Polygon) {
+            Figure corners;
+            for (gfx::Point p : c.Points) corners.push_back(relative(p));
+            figures.push_back(corners);
+        }
+    }
+    return figures;
+}
+
+// The first-run window's legend, half-size 2: each series' figure, outer then inner.
+TEST(DrawGraph, EachLegendMarkerIsItsSeriesFigureDrawnTwice) {
+    GraphFixture g;
+    g.CheckOnly({});
+    const std::vector<CanvasCall>& calls = g.Draw();
+    const CanvasCall* lastAge = FindText(calls, "90");
+    ASSERT_NE(lastAge, nullptr);
+    const std::vector<CanvasCall> legend(calls.begin() + (lastAge - calls.data()) + 1,
+                                         calls.end());
+    struct Marker {
+        int series;
+        gfx::Point centre;
+        std::vector<Figure> figures;
+    };
+    const Marker markers[] = {
+        {1, {50, 432}, {{{-3, -3}, {3, 3}}, {{-2, -2}, {2, 2}}}},
+        {2,
+         {50, 450},
+         {{{-1, 0}, {3, 0}}, {{0, -1}, {0, 3}}, {{-1, 1}, {3, 1}}, {{1, -1}, {1, 3}}}},
+        {3,
+         {50, 468},
+         {{{-2, 0}, {0, -2}, {2, 0}, {2, 2}, {-2, 2}}, {{-1, 0}, {0, -1}, {1, 0}, {1, 1}, {-1, 1}}}},
+        {4,
+         {50, 486},
+         {{{-1, -1}, {2, 2}}, {{1, -1}, {-2, 2}}, {{0, -1}, {3, 2}}, {{2, -1}, {-1, 2}}}},
+        {5, {386, 431}, {{{-2, 2}, {2, 2}, {0, -2}}, {{-1, 1}, {1, 1}, {0, -1}}}},
+        {6,
+         {386, 449},
+         {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}},
+        {7, {386, 467}, {{{-2, -2}, {2, -2}, {0, 2}}, {{-1, -1}, {1, -1}, {0, 1}}}},
+        {8,
+         {386, 485},
+         {{{-2, 0}, {0, -2}, {2, 0}, {0, 2}}, {{-1, 0}, {0, -1}, {1, 0}, {0, 1}}}},
+    };
+    for (const Marker& m : markers)
+        EXPECT_EQ(FiguresAround(legend, SeriesColor(m.series), m.centre), m.figures)
+            << "series " << m.series;
+}
+
 // A hand-edited plan file or settings file can carry any of these.
 TEST(DrawGraph, OutlandishInputsStillDraw) {
     GraphFixture g;
