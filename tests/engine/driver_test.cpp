@@ -74,6 +74,44 @@ TEST(Recalculate, SecondRunGivesTheSameResult) {
     EXPECT_EQ(f.forecast, forecast);
 }
 
+// A home of 100000 owned free of debt, food of 30000, a one-time event of 25000 in year 2, no
+// rates (the mortgage rate becomes 0.0001 %) and nothing else:
+//   year 1  the need of 30000 is borrowed against the home (equity 75000)
+//   year 2  the loan of 30000 over 10 years pays R(PaymentFactor(10) x 30000) = 3000 and no
+//           interest worth a dollar, leaving 27000; the need is 3000 + 30000 + 25000 = 58000
+//   kept    the equity above a 75 % loan, 75000 - 27000 = 48000, leaves 10000 unfunded
+//   sold    at the start of year 3: the need less the proceeds R(100000 x 0.94 - 27000) = 67000
+//           is -9000, which the taxable balance of year 3 takes in; no draw, no debt.
+// The run that sells follows the run that keeps the home, on the same forecast.
+TEST(Recalculate, ARunKeepsNothingOfTheRunBefore) {
+    EngineFixture f;
+    plan::Plan& p = f.plan;
+    p = plan::InitialPlan();
+    p.Age1 = 40;
+    p.InflationRate = p.MortgageRate = p.RealEstateGrowth = p.TaxableReturn = 0;
+    p.HomeStatus = 2;
+    p.HomeValue = 100000;
+    p.FoodTotal = 30000;
+    p.EventYear1 = p.CalendarYear + 1;
+    p.EventCost1 = 25000;
+    engine::Recalculate(f.context);
+    ASSERT_EQ(f.forecast[2].Expenses, 58000);
+    ASSERT_EQ(f.forecast[2].HomeEquityDraw, 48000);
+    ASSERT_EQ(f.forecast[2].UnfundedShortfall, 10000);
+
+    p.HomeStatus = 5;
+    p.YearsToMove = 2;
+    engine::Recalculate(f.context);
+    const plan::ForecastYear& sale = f.forecast[2];
+    EXPECT_EQ(sale.Expenses, 58000);
+    EXPECT_EQ(sale.TaxableDraw, -9000);
+    EXPECT_EQ(sale.HomeEquityDraw, 0);
+    EXPECT_EQ(sale.UnfundedShortfall, 0);
+    EXPECT_EQ(f.forecast[3].Taxable, 9000);
+    EXPECT_EQ(f.forecast[3].OtherDebt, 0);
+    EXPECT_EQ(f.forecast[3].NetWorth, 9000);
+}
+
 TEST(Recalculate, StartsCleanAfterARunThatLeftTheExhaustedFlag) {
     EngineFixture clean;
     Household(clean.plan);
