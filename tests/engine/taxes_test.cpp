@@ -49,6 +49,8 @@ TEST(TaxableSocialSecurity, HeldBetweenZeroAndEightyFivePercent) {
         {1, 30000, 20000, 7500},   // 15000 + 5000 - 12500
         {1, 10000, 8000, 0},       // below the base
         {1, 90000, 20000, 17000},  // 85 % of the benefits
+        // 13500 - 1000 - 12500 = 0 is not below 0: 85 % of benefits only a plan file can hold
+        {1, 27000, -4000, -3400},
         {2, 30000, 20000, 4000},   // the joint base of 32000
         {3, 30000, 20000, 7500},
     };

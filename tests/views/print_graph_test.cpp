@@ -168,6 +168,27 @@ TEST(PrintGraph, OtherDebtIsPrintedAgainstTheAssetsAxis) {
     EXPECT_EQ(ending, expected);
 }
 
+// Later series are printed over earlier ones, in an order of their own; each brings its
+// legend entry along.
+TEST(PrintGraph, SeriesPrintOrder) {
+    GraphFixture g;
+    for (int k : {1, 2}) {
+        plan::ForecastYear& y = g.forecast[k];
+        y.NetWorth = y.HomeEquity = y.OtherDebt = y.Expenses = y.Income = y.Distribution = 1000;
+        y.TaxDeferred = y.Taxable = y.IncomeTaxes = y.PropertyTax = 500;
+    }
+    gfx::RecordingPrinter printer;
+    const std::vector<CanvasCall> calls = PrintOnce(g, printer);
+    const CanvasCall* lastAge = FindText(calls, "90");
+    ASSERT_NE(lastAge, nullptr);
+    std::vector<gfx::Color> runs;
+    for (auto it = calls.begin() + (lastAge - calls.data()) + 1; it != calls.end(); ++it)
+        if (runs.empty() || runs.back() != it->Pen.Color) runs.push_back(it->Pen.Color);
+    std::vector<gfx::Color> expected;
+    for (int s : {2, 4, 7, 8, 5, 6, 3, 1}) expected.push_back(SeriesColor(s));
+    EXPECT_EQ(runs, expected);
+}
+
 // Fails at the first text, as a printer that runs out of resources mid-page would.
 class FailingCanvas : public gfx::RecordingCanvas {
   protected:
