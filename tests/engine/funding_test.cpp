@@ -188,6 +188,17 @@ TEST(FundShortfall, BySourceAndAge) {
          200000,
          100000,
          {10000, 20000, 0, 0, false}},
+        // The tax-deferred savings cover the rest: the negative equity above a 75 % loan is
+        // not drawn and nothing is left unfunded.
+        {"from 60, tax-deferred covers it, mortgage above 75 %",
+         60,
+         2,
+         30000,
+         10000,
+         90000,
+         200000,
+         180000,
+         {10000, 20000, 0, 0, false}},
         {"from 60, then the home",
          60,
          2,
