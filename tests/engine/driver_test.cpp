@@ -338,6 +338,7 @@ TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
     f.plan.HomeTax = 3500;
     f.plan.MortgageBalance = 40000;
     f.plan.MortgageYears = 0;
+    f.plan.YearsToMove = 10;
     engine::Recalculate(f.context);
     const plan::ForecastYear& y = f.forecast[1];
     EXPECT_EQ(y.MortgagePayment, 40000);
@@ -345,6 +346,11 @@ TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
     EXPECT_EQ(y.HomeEquity, 260000);
     EXPECT_EQ(y.PropertyTax, 3500);
     EXPECT_EQ(f.working.RentCost, 0);
+    // Year 2 owes nothing: the home of R(1.04 x 300000) is all equity.
+    ASSERT_EQ(y.HomeEquityDraw, 0);
+    EXPECT_EQ(f.forecast[2].MortgagePayment, 0);
+    EXPECT_EQ(f.forecast[2].Mortgage, 0);
+    EXPECT_EQ(f.forecast[2].HomeEquity, 312000);
 }
 
 // An owner of 40 who sells at the start of year 2 and rents from then on. Year 1 (default rates:

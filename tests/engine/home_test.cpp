@@ -84,6 +84,28 @@ TEST(ProjectOwnedHome, LastYearClearsTheBalanceWithoutPayment) {
     EXPECT_EQ(f.forecast[3].Mortgage, 0);
 }
 
+// A one-year loan of 1000 pays 1060; the year clears the balance once the payment and a margin
+// of 100 reach it.
+TEST(ProjectOwnedHome, PaysOnWhileTheBalanceLiesMoreThan100AboveThePayment) {
+    struct Case {
+        rtl::Money principal, payment, balance;
+        int yearsLeft;
+    };
+    // 1161 + R(1161 x 0.06) - 1060 = 1161 + 70 - 1060 = 171
+    for (const Case& c : {Case{1161, 1060, 171, 0}, Case{1160, 0, 0, 0}}) {
+        EngineFixture f;
+        Rates(f.plan);
+        f.plan.HomeStatus = 2;
+        f.working.MortgageLoan = 1000;
+        f.working.MortgagePrincipal = c.principal;
+        f.working.MortgageTerm = f.working.MortgageYearsLeft = 1;
+        engine::ProjectHome(f.context, 2);
+        EXPECT_EQ(f.forecast[2].MortgagePayment, c.payment) << c.principal;
+        EXPECT_EQ(f.forecast[2].Mortgage, c.balance) << c.principal;
+        EXPECT_EQ(f.working.MortgageYearsLeft, c.yearsLeft) << c.principal;
+    }
+}
+
 TEST(ProjectOwnedHome, BorrowingWorksOutANewTerm) {
     struct Case {
         const char* name;
@@ -98,6 +120,8 @@ TEST(ProjectOwnedHome, BorrowingWorksOutANewTerm) {
         {"4 years held at 10", 100000, 15, 30000, 10000, 10, 5435, 36965},
         {"ended mortgage", 0, 0, 0, 50000, 10, 6793, 46207},
         {"payment below interest", 100000, 30, 200000, 50000, 30, 18162, 246838},
+        // The old payment R(PaymentFactor(15) x 100000) = 10296 is exactly 6 % of 171600.
+        {"payment just the interest", 100000, 15, 90000, 81600, 30, 12467, 169429},
         {"term above 30", 100000, 40, 200000, 50000, 30, 18162, 246838},
     };
     for (const Case& c : cases) {
