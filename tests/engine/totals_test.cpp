@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "planner/engine/refresh.hpp"
 #include "planner/plan/number_text.hpp"
+#include "platform/rtl/exceptions.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 namespace {
@@ -173,6 +176,22 @@ TEST(FillExpensePage, RenewsSummaryAndShowsEveryField) {
     EXPECT_EQ(f.view.TaxTotal, "$4,000");
 }
 
+// A second refresh overflows in the home total: the page shows the debt payment it renewed and
+// the home total the plan still holds, so that reading the page back changes nothing.
+TEST(FillExpensePage, AnOverflowStillShowsWhatThePlanHoldsByThen) {
+    EngineFixture f;
+    SummaryPlan(f.plan);
+    engine::FillExpensePage(f.plan, f.view.Views());
+    f.plan.CurrentDebt = 7000;
+    f.plan.HomeInsurance = std::numeric_limits<rtl::Int64>::max();
+    EXPECT_THROW(engine::FillExpensePage(f.plan, f.view.Views()), rtl::EIntOverflow);
+    EXPECT_EQ(f.ExpenseText(9), "$7,000");
+    EXPECT_EQ(f.ExpenseText(1), "$15,300");
+    const Plan shown = f.plan;
+    EXPECT_TRUE(engine::ReadExpensePage(f.plan, f.view));
+    EXPECT_EQ(f.plan, shown);
+}
+
 TEST(FillExpensePage, RaisesNonPositiveMortgageRate) {
     EngineFixture f;
     f.plan.MortgageRate = -3.0L;
@@ -201,6 +220,28 @@ TEST(ReadExpensePage, NegativeAmountsDoNotReadBackAndKeepTheirValues) {
     EXPECT_FALSE(engine::ReadExpensePage(f.plan, f.view));
     EXPECT_EQ(f.plan, filled);
     EXPECT_EQ(f.view.Errors, 0) << "the caller tells, where it must";
+}
+
+// Edit1 to Edit8 read back into the eight category amounts, each into its own; a text that
+// does not read back keeps the amount and fails the read.
+TEST(ReadExpensePage, EachOfTheEightCategoriesReadsItsOwnEdit) {
+    rtl::Money Plan::*const categories[] = {
+        &Plan::HomeExpenses,          &Plan::AutoExpenses,  &Plan::MedicalExpenses,
+        &Plan::CommunicationExpenses, &Plan::EntertainmentExpenses, &Plan::FoodExpenses,
+        &Plan::EducationExpenses,     &Plan::OtherExpenses};
+    for (int n = 1; n <= 8; ++n) {
+        EngineFixture f;
+        SummaryPlan(f.plan);
+        engine::FillExpensePage(f.plan, f.view.Views());
+        Plan expected = f.plan;
+        f.view.Texts[n - 1] = "(-$111)";
+        EXPECT_FALSE(engine::ReadExpensePage(f.plan, f.view)) << "Edit" << n;
+        EXPECT_EQ(f.plan, expected) << "Edit" << n;
+        f.view.Texts[n - 1] = "$111";
+        expected.*categories[n - 1] = 111;
+        EXPECT_TRUE(engine::ReadExpensePage(f.plan, f.view)) << "Edit" << n;
+        EXPECT_EQ(f.plan, expected) << "Edit" << n;
+    }
 }
 
 TEST(ReadExpensePage, UnreadableTextKeepsTheComputedAmount) {
