@@ -31,6 +31,20 @@ TEST(SumAutoExpenses, ClearsOnlyCarsTwoAndThreeWithoutYears) {
     EXPECT_EQ(p.AutoTotal, 3000 + 20000 + 9000);
 }
 
+TEST(SumAutoExpenses, AddsTheCarsDueNowOnly) {
+    Plan p;
+    p.AutoFuel = 1600;
+    p.CarYearsLeft1 = 3;
+    p.CarCost1 = 20000;
+    p.CarYearsHad2 = 2;  // due now
+    p.CarCost2 = 15000;
+    p.CarYearsHad3 = 4;
+    p.CarYearsLeft3 = 1;
+    p.CarCost3 = 9000;
+    engine::SumAutoExpenses(p);
+    EXPECT_EQ(p.AutoTotal, 1600 + 15000);
+}
+
 TEST(SumOtherExpenses, EventsOfTheCalendarYearCountInTotalOnly) {
     Plan p;
     p.CalendarYear = 2010;
