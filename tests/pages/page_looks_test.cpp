@@ -1,0 +1,158 @@
+// How the pages look: each window's colour, the face and colour of its controls, one or two of
+// each kind, from the pages' layouts, and every control inside the page that holds it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "planner/pages/pages.hpp"
+#include "tests/support/headless_planner.hpp"
+
+namespace {
+
+using namespace pages;
+using test_support::HeadlessPlanner;
+
+// "MS Sans Serif -13 bold".
+std::string Face(const ui::Font& font) {
+    std::string face = font.Name + " " + std::to_string(font.Height);
+    if (font.Style.Has(ui::FontStyle::Bold)) face += " bold";
+    if (font.Style.Has(ui::FontStyle::Italic)) face += " italic";
+    if (font.Style.Has(ui::FontStyle::Underline)) face += " underlined";
+    return face;
+}
+
+class PageLooksTest : public testing::Test {
+  protected:
+    ui::Form& Window(const std::string& name) {
+        for (Page* window : run.Planner().Windows()) {
+            if (window->Name() == name) return *window;
+        }
+        ADD_FAILURE() << "no window " << name;
+        return run.Planner().f1graph();
+    }
+    ui::Control& ControlOf(const std::string& window, const std::string& name) {
+        auto* control = Window(window).Find<ui::Control>(name);
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control " << name << " on " << window;
+            return *Window("f1graph").Find<ui::Control>("Image1");
+        }
+        return *control;
+    }
+
+    HeadlessPlanner run;
+};
+
+TEST_F(PageLooksTest, EachControlShowsTheFaceOfItsKind) {
+    const struct {
+        const char* window;
+        const char* control;
+        const char* face;
+        ui::Color text = ui::clWindowText;
+    } rows[] = {
+        {"f2plan", "sgrid", "MS Sans Serif -11 bold", ui::clBlack},
+        {"f3person", "Label1", "MS Sans Serif -16 bold underlined"},
+        {"f3person", "Label2", "MS Sans Serif -16 bold"},
+        {"f3person", "Edit1", "MS Sans Serif -13 bold"},
+        {"f3person", "Memo1", "MS Sans Serif -13 bold"},
+        {"f4expense", "Button1", "MS Sans Serif -13 bold"},
+        {"f4expense", "Button9", "MS Sans Serif -13 bold italic underlined"},
+        {"f4expense", "Button10", "MS Sans Serif -13 bold italic underlined"},
+        {"f4expense", "Label2", "MS Sans Serif -13 bold", ui::clWhite},
+        {"f4expense", "Edit10", "MS Sans Serif -13 bold"},
+        {"f5income", "Label10", "MS Sans Serif -16 bold underlined"},
+        {"f5income", "Edit2", "MS Sans Serif -13 bold"},
+        {"f6assets", "Label1", "MS Sans Serif -16 bold underlined"},
+        {"f6assets", "Label2", "MS Sans Serif -16 bold"},
+        {"f6assets", "Edit1", "MS Sans Serif -13 bold"},
+        {"f6assets", "Edit8", "MS Sans Serif -13 bold"},
+        {"f6assets", "Button1", "MS Sans Serif -13 bold"},
+        {"f6assets", "Label9", "MS Sans Serif -16 bold underlined", ui::clMaroon},
+        {"f7tax", "GroupBox1", "MS Sans Serif -13 bold"},
+        {"f7tax", "RadioButton4", "MS Sans Serif -13 bold"},
+        {"f7tax", "Label10", "MS Sans Serif -16 bold underlined"},
+        {"f7tax", "Edit3", "MS Sans Serif -13 bold"},
+        {"f8assum", "Label3", "MS Sans Serif -16 bold"},
+        {"f8assum", "Memo1", "MS Sans Serif -13 bold"},
+        {"f9home", "Label1", "MS Sans Serif -16 bold"},
+        {"f9home", "Label5", "MS Sans Serif -16 bold", ui::clRed},
+        {"f11med", "Label11", "MS Sans Serif -16 bold", ui::clRed},
+        {"f12com", "Label11", "MS Sans Serif -16 bold", ui::clRed},
+        {"f16other", "Label11", "MS Sans Serif -16 bold"},
+        {"f16other", "Edit12", "MS Sans Serif -13 bold"},
+        {"f17assets", "RadioButton1", "MS Sans Serif -13 bold"},
+        {"f17assets", "RadioButton4", "MS Sans Serif -13 bold"},
+        {"f17assets", "Label9", "MS Sans Serif -16 bold"},
+        {"f17assets", "Edit9", "MS Sans Serif -13 bold"},
+        {"f18help", "Memo1", "MS Sans Serif -13 bold"},
+    };
+    for (const auto& row : rows) {
+        const ui::Font& font = ControlOf(row.window, row.control).Font();
+        EXPECT_EQ(Face(font), row.face) << row.window << " " << row.control;
+        EXPECT_EQ(ui::ColorName(font.Color), ui::ColorName(row.text))
+            << row.window << " " << row.control;
+    }
+}
+
+TEST_F(PageLooksTest, EachWindowAndItsColouredControlsShowTheirColour) {
+    const struct {
+        const char* window;
+        const char* control;  // empty: the window itself
+        ui::Color color;
+    } rows[] = {
+        {"f1graph", "", ui::clWhite},
+        {"f2plan", "", ui::clAqua},
+        {"f3person", "", ui::clActiveBorder},
+        {"f4expense", "", ui::clMaroon},
+        {"f4expense", "Label2", ui::clMaroon},
+        {"f4expense", "Edit1", ui::clAqua},
+        {"f6assets", "", ui::clLime},
+        {"f6assets", "Edit1", ui::clWhite},
+        {"f6assets", "Edit7", ui::clAqua},
+        {"f7tax", "", ui::clActiveBorder},
+        {"f7tax", "GroupBox1", ui::clMoneyGreen},
+        {"f7tax", "Edit9", ui::clAqua},
+        {"f8assum", "", ui::clActiveBorder},
+        {"f9home", "", ui::clYellow},
+        {"f9home", "Edit6", ui::clAqua},
+        {"f10auto", "", ui::clYellow},
+        {"f15edu", "", ui::clYellow},
+        {"f16other", "", ui::clYellow},
+        {"f16other", "Edit12", ui::clYellow},
+        {"f17assets", "", ui::clMoneyGreen},
+        {"f18help", "", ui::clBtnFace},
+        {"f18help", "Memo1", ui::clInfoBk},
+        {"f20about", "", ui::clInactiveCaptionText},
+    };
+    for (const auto& row : rows) {
+        const std::string control = row.control;
+        const ui::Color color =
+            control.empty() ? Window(row.window).Color() : ControlOf(row.window, control).Color();
+        EXPECT_EQ(ui::ColorName(color), ui::ColorName(row.color)) << row.window << " " << control;
+    }
+}
+
+// A control outside its page, or its panel, cannot be seen, and an edit there not typed into.
+TEST_F(PageLooksTest, EveryControlOfAFixedPageStandsOnIt) {
+    const auto inside = [](const auto& self, const ui::Container& parent,
+                           const std::string& where) -> void {
+        for (const auto& control : parent.Controls()) {
+            const std::string name = where + " " + control->Name();
+            // Its middle: a heading may stand a pixel above the top edge.
+            const int x = control->Left() + control->Width() / 2;
+            const int y = control->Top() + control->Height() / 2;
+            EXPECT_TRUE(x > 0 && x < parent.ClientWidth()) << name << " at x " << x;
+            EXPECT_TRUE(y > 0 && y < parent.ClientHeight()) << name << " at y " << y;
+            if (const auto* container = dynamic_cast<const ui::Container*>(control.get()))
+                self(self, *container, name);
+        }
+    };
+    for (Page* window : run.Planner().Windows()) {
+        // The graph and plan pages are sizeable, their controls aligned to the client area.
+        if (window->Number() == GraphPageNumber || window->Number() == PlanPageNumber) continue;
+        EXPECT_EQ(window->ClientWidth(), 500) << window->Name();
+        EXPECT_EQ(window->ClientHeight(), 518) << window->Name();
+        inside(inside, *window, window->Name());
+    }
+}
+
+}  // namespace
