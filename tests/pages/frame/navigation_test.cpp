@@ -294,6 +294,52 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
     EXPECT_NE(Window(HomePageNumber).Find<ui::MenuItem>("ZandleHomePage1"), nullptr);
 }
 
+// Each page's Setup items by name and caption; "*" marks the page's own, checked and disabled.
+TEST_F(NavigationTest, EachSetupMenuNamesAndLabelsItsItems) {
+    const struct {
+        int page;
+        std::vector<std::string> items;
+    } menus[] = {
+        {GraphPageNumber,
+         {"PersonelData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {PlanPageNumber,
+         {"PersonelData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {PersonPageNumber,
+         {"PersonalData1 &Personal Data*", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {ExpensePageNumber,
+         {"Expenses1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses2 &Expenses*", "Assumptions1 Assu&mptions"}},
+        {IncomePageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income*", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {AssetsPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets*", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {TaxPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes*",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {AssumptionsPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 &Assumptions*"}},
+    };
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.page);
+        const ui::MenuItem* setup = Window(menu.page).Find<ui::MenuItem>("Setup1");
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->Caption(), "&Setup");
+        std::vector<std::string> items;
+        for (const auto& item : setup->Items()) {
+            const bool own = item->Checked() && !item->Enabled();
+            EXPECT_EQ(item->Checked(), !item->Enabled()) << item->Name();
+            items.push_back(item->Name() + " " + item->Caption() + (own ? "*" : ""));
+        }
+        EXPECT_EQ(items, menu.items);
+    }
+}
+
 // The keys of the result pages' commands; no other item of any window has a key.
 TEST_F(NavigationTest, OnlyTheResultPagesFileCommandsAndCopySelectionHaveKeys) {
     std::vector<std::string> keyed;
