@@ -5,6 +5,7 @@
 #include <string>
 
 #include "planner/pages/pages.hpp"
+#include "platform/ui/label.hpp"
 #include "tests/support/headless_planner.hpp"
 
 namespace {
@@ -152,6 +153,21 @@ TEST_F(PageLooksTest, EveryControlOfAFixedPageStandsOnIt) {
         EXPECT_EQ(window->ClientWidth(), 500) << window->Name();
         EXPECT_EQ(window->ClientHeight(), 518) << window->Name();
         inside(inside, *window, window->Name());
+    }
+}
+
+// One line of text each: the layouts make every label 20 or 22 pixels high, every edit 21 or 23.
+TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
+    for (Page* window : run.Planner().Windows()) {
+        for (const auto& control : window->Controls()) {
+            const std::string name = window->Name() + " " + control->Name();
+            const int height = control->Height();
+            if (dynamic_cast<const ui::Label*>(control.get()) != nullptr) {
+                EXPECT_TRUE(height == 20 || height == 22) << name << " " << height;
+            } else if (dynamic_cast<const ui::Edit*>(control.get()) != nullptr) {
+                EXPECT_TRUE(height == 21 || height == 23) << name << " " << height;
+            }
+        }
     }
 }
 
