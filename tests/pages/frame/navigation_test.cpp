@@ -170,6 +170,16 @@ TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
     }
 }
 
+TEST_F(NavigationTest, TheHelpAndAboutPagesMenusHoldOnlyReturn) {
+    for (Page* page :
+         {static_cast<Page*>(&planner.f18help()), static_cast<Page*>(&planner.f20about())}) {
+        std::vector<std::string> bar;
+        for (const auto& item : page->MainMenu1.Items())
+            bar.push_back(item->Name() + " " + item->Caption());
+        EXPECT_EQ(bar, std::vector<std::string>{"Return1 &Return"}) << page->Name();
+    }
+}
+
 TEST_F(NavigationTest, ReturnFromAboutKeepsTypedTextAndNeitherFillsNorReads) {
     RecordingPage& page = UseRecordingPage();
     Window(GraphPageNumber).LeaveTo(IncomePageNumber);
