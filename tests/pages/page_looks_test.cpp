@@ -5,6 +5,7 @@
 #include <string>
 
 #include "planner/pages/pages.hpp"
+#include "platform/ui/caption_control.hpp"
 #include "platform/ui/label.hpp"
 #include "tests/support/headless_planner.hpp"
 
@@ -153,6 +154,30 @@ TEST_F(PageLooksTest, EveryControlOfAFixedPageStandsOnIt) {
         EXPECT_EQ(window->ClientWidth(), 500) << window->Name();
         EXPECT_EQ(window->ClientHeight(), 518) << window->Name();
         inside(inside, *window, window->Name());
+    }
+}
+
+TEST_F(PageLooksTest, EachChoiceShowsItsCaption) {
+    const struct {
+        const char* window;
+        const char* control;
+        const char* caption;
+    } rows[] = {
+        {"f7tax", "GroupBox1", "Federal Income Tax Filing Status"},
+        {"f7tax", "RadioButton1", "One Single Person"},
+        {"f7tax", "RadioButton2", "Married Filing Jointly"},
+        {"f7tax", "RadioButton3", "Two Single Persons"},
+        {"f7tax", "RadioButton4", "Married Filing Separately"},
+        {"f17assets", "RadioButton1", "Rent"},
+        {"f17assets", "RadioButton2", "Own"},
+        {"f17assets", "RadioButton3", "Rent but expect to buy"},
+        {"f17assets", "RadioButton4", "Own but expect to sell and buy again"},
+        {"f17assets", "RadioButton5", "Own but expect to rent"},
+    };
+    for (const auto& row : rows) {
+        const auto* control = Window(row.window).Find<ui::CaptionControl>(row.control);
+        ASSERT_NE(control, nullptr) << row.window << " " << row.control;
+        EXPECT_EQ(control->Caption(), row.caption) << row.window << " " << row.control;
     }
 }
 
