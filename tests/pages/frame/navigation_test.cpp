@@ -170,6 +170,30 @@ TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
     }
 }
 
+// The help key asks for the window's own topic; the help and About pages have none (0), for
+// which the help window shows nothing.
+TEST_F(NavigationTest, TheHelpKeyOfEachWindowAsksForItsTopic) {
+    const struct {
+        const char* window;
+        int context;
+    } topics[] = {
+        {"f1graph", 400},    {"f2plan", 500},   {"f3person", 800}, {"f4expense", 1300},
+        {"f5income", 1100},  {"f6assets", 900}, {"f7tax", 1200},   {"f8assum", 1400},
+        {"f9home", 1500},    {"f10auto", 2100}, {"f11med", 1600},  {"f12com", 1700},
+        {"f13tain", 1800},   {"f14food", 1900}, {"f15edu", 2200},  {"f16other", 2000},
+        {"f17assets", 1000}, {"f18help", 0},    {"f20about", 0},
+    };
+    std::vector<int> asked;
+    run.App.OnHelp = [&](const std::string&, int context) { asked.push_back(context); };
+    for (const auto& topic : topics) {
+        asked.clear();
+        for (Page* window : planner.Windows()) {
+            if (window->Name() == topic.window) window->UserHelp();
+        }
+        EXPECT_EQ(asked, std::vector<int>{topic.context}) << topic.window;
+    }
+}
+
 TEST_F(NavigationTest, TheHelpAndAboutPagesMenusHoldOnlyReturn) {
     for (Page* page :
          {static_cast<Page*>(&planner.f18help()), static_cast<Page*>(&planner.f20about())}) {
