@@ -181,7 +181,8 @@ TEST_F(PageLooksTest, EachChoiceShowsItsCaption) {
     }
 }
 
-// One line of text each: the layouts make every label 20 or 22 pixels high, every edit 21 or 23.
+// One line of text each: the layouts make every label 20 or 22 pixels high, every edit 21 or 23,
+// and each wider than high.
 TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
     for (Page* window : run.Planner().Windows()) {
         for (const auto& control : window->Controls()) {
@@ -189,8 +190,10 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
             const int height = control->Height();
             if (dynamic_cast<const ui::Label*>(control.get()) != nullptr) {
                 EXPECT_TRUE(height == 20 || height == 22) << name << " " << height;
+                EXPECT_GT(control->Width(), height) << name;
             } else if (dynamic_cast<const ui::Edit*>(control.get()) != nullptr) {
                 EXPECT_TRUE(height == 21 || height == 23) << name << " " << height;
+                EXPECT_GT(control->Width(), height) << name;
             }
         }
     }
