@@ -2,6 +2,7 @@
 // each kind, from the pages' layouts, and every control inside the page that holds it.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "planner/pages/pages.hpp"
@@ -178,6 +179,26 @@ TEST_F(PageLooksTest, EachChoiceShowsItsCaption) {
         const auto* control = Window(row.window).Find<ui::CaptionControl>(row.control);
         ASSERT_NE(control, nullptr) << row.window << " " << row.control;
         EXPECT_EQ(control->Caption(), row.caption) << row.window << " " << row.control;
+    }
+}
+
+// A caption such as "Label7" is the control's name showing through where its text belongs.
+TEST_F(PageLooksTest, NoCaptionShowsAControlsName) {
+    const std::regex name("(Label|Button|RadioButton|CheckBox|GroupBox|Panel)[0-9]+");
+    const auto walk = [&](const auto& self, const ui::Container& parent,
+                          const std::string& where) -> void {
+        for (const auto& control : parent.Controls()) {
+            if (const auto* captioned = dynamic_cast<const ui::CaptionControl*>(control.get())) {
+                EXPECT_FALSE(std::regex_match(captioned->Caption(), name))
+                    << where << " " << control->Name() << ": " << captioned->Caption();
+            }
+            if (const auto* container = dynamic_cast<const ui::Container*>(control.get()))
+                self(self, *container, where);
+        }
+    };
+    for (Page* window : run.Planner().Windows()) {
+        // The graph's series boxes keep their design names, cut off by their width.
+        if (window->Number() != GraphPageNumber) walk(walk, *window, window->Name());
     }
 }
 
