@@ -2,6 +2,7 @@
 // each kind, from the pages' layouts, and every control inside the page that holds it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -22,6 +23,16 @@ std::string Face(const ui::Font& font) {
     if (font.Style.Has(ui::FontStyle::Italic)) face += " italic";
     if (font.Style.Has(ui::FontStyle::Underline)) face += " underlined";
     return face;
+}
+
+// Every control of a container and of the containers in it, with the container that holds it.
+void EachControl(const ui::Container& parent,
+                 const std::function<void(const ui::Container&, const ui::Control&)>& visit) {
+    for (const auto& control : parent.Controls()) {
+        visit(parent, *control);
+        if (const auto* container = dynamic_cast<const ui::Container*>(control.get()))
+            EachControl(*container, visit);
+    }
 }
 
 class PageLooksTest : public testing::Test {
@@ -136,25 +147,19 @@ TEST_F(PageLooksTest, EachWindowAndItsColouredControlsShowTheirColour) {
 
 // A control outside its page, or its panel, cannot be seen, and an edit there not typed into.
 TEST_F(PageLooksTest, EveryControlOfAFixedPageStandsOnIt) {
-    const auto inside = [](const auto& self, const ui::Container& parent,
-                           const std::string& where) -> void {
-        for (const auto& control : parent.Controls()) {
-            const std::string name = where + " " + control->Name();
-            // Its middle: a heading may stand a pixel above the top edge.
-            const int x = control->Left() + control->Width() / 2;
-            const int y = control->Top() + control->Height() / 2;
-            EXPECT_TRUE(x > 0 && x < parent.ClientWidth()) << name << " at x " << x;
-            EXPECT_TRUE(y > 0 && y < parent.ClientHeight()) << name << " at y " << y;
-            if (const auto* container = dynamic_cast<const ui::Container*>(control.get()))
-                self(self, *container, name);
-        }
-    };
     for (Page* window : run.Planner().Windows()) {
         // The graph and plan pages are sizeable, their controls aligned to the client area.
         if (window->Number() == GraphPageNumber || window->Number() == PlanPageNumber) continue;
         EXPECT_EQ(window->ClientWidth(), 500) << window->Name();
         EXPECT_EQ(window->ClientHeight(), 518) << window->Name();
-        inside(inside, *window, window->Name());
+        EachControl(*window, [&](const ui::Container& parent, const ui::Control& control) {
+            const std::string name = window->Name() + " " + control.Name();
+            // Its middle: a heading may stand a pixel above the top edge.
+            const int x = control.Left() + control.Width() / 2;
+            const int y = control.Top() + control.Height() / 2;
+            EXPECT_TRUE(x > 0 && x < parent.ClientWidth()) << name << " at x " << x;
+            EXPECT_TRUE(y > 0 && y < parent.ClientHeight()) << name << " at y " << y;
+        });
     }
 }
 
@@ -185,20 +190,15 @@ TEST_F(PageLooksTest, EachChoiceShowsItsCaption) {
 // A caption such as "Label7" is the control's name showing through where its text belongs.
 TEST_F(PageLooksTest, NoCaptionShowsAControlsName) {
     const std::regex name("(Label|Button|RadioButton|CheckBox|GroupBox|Panel)[0-9]+");
-    const auto walk = [&](const auto& self, const ui::Container& parent,
-                          const std::string& where) -> void {
-        for (const auto& control : parent.Controls()) {
-            if (const auto* captioned = dynamic_cast<const ui::CaptionControl*>(control.get())) {
-                EXPECT_FALSE(std::regex_match(captioned->Caption(), name))
-                    << where << " " << control->Name() << ": " << captioned->Caption();
-            }
-            if (const auto* container = dynamic_cast<const ui::Container*>(control.get()))
-                self(self, *container, where);
-        }
-    };
     for (Page* window : run.Planner().Windows()) {
         // The graph's series boxes keep their design names, cut off by their width.
-        if (window->Number() != GraphPageNumber) walk(walk, *window, window->Name());
+        if (window->Number() == GraphPageNumber) continue;
+        EachControl(*window, [&](const ui::Container&, const ui::Control& control) {
+            if (const auto* captioned = dynamic_cast<const ui::CaptionControl*>(&control)) {
+                EXPECT_FALSE(std::regex_match(captioned->Caption(), name))
+                    << window->Name() << " " << control.Name() << ": " << captioned->Caption();
+            }
+        });
     }
 }
 
@@ -206,17 +206,15 @@ TEST_F(PageLooksTest, NoCaptionShowsAControlsName) {
 // and each wider than high.
 TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
     for (Page* window : run.Planner().Windows()) {
-        for (const auto& control : window->Controls()) {
-            const std::string name = window->Name() + " " + control->Name();
-            const int height = control->Height();
-            if (dynamic_cast<const ui::Label*>(control.get()) != nullptr) {
-                EXPECT_TRUE(height == 20 || height == 22) << name << " " << height;
-                EXPECT_GT(control->Width(), height) << name;
-            } else if (dynamic_cast<const ui::Edit*>(control.get()) != nullptr) {
-                EXPECT_TRUE(height == 21 || height == 23) << name << " " << height;
-                EXPECT_GT(control->Width(), height) << name;
-            }
-        }
+        EachControl(*window, [&](const ui::Container&, const ui::Control& control) {
+            const bool label = dynamic_cast<const ui::Label*>(&control) != nullptr;
+            if (!label && dynamic_cast<const ui::Edit*>(&control) == nullptr) return;
+            const std::string name = window->Name() + " " + control.Name();
+            const int height = control.Height();
+            EXPECT_TRUE(label ? height == 20 || height == 22 : height == 21 || height == 23)
+                << name << " " << height;
+            EXPECT_GT(control.Width(), height) << name;
+        });
     }
 }
 
