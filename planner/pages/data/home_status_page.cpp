@@ -201,7 +201,8 @@ FieldReading Tf17assets::ReadRows() {
     plan::Plan& p = Owner().Plan;
     // ReadPage has found the layout.
     const HomeStatusLayout& layout = *LayoutOf(p.HomeStatus);
-    BindStatus();
+    // The rows bound at the fill or the last switch, the rows on screen: where a hide has made
+    // an unknown status 5, the page shows none, and its hidden texts must not reach the plan.
     const FieldReading reading = ReadFields(Fields());
     if (layout.ClearsUnused) {
         std::array<bool, HomeSlotCount + 1> shown{};

@@ -92,6 +92,39 @@ TEST(DataPages, TheInstructionsShowTheirHint) {
     }
 }
 
+// From the start, each page's memo opens with its instructions, a sentence of them quoted (the
+// education page writes its own at each activation).
+TEST(DataPages, EachMemoHoldsItsPagesInstructionsFromTheStart) {
+    HeadlessPlanner run;
+    const struct {
+        const char* window;
+        const char* quoted;
+    } pages[] = {
+        {"f3person", "INSTRUCTIONS\r\n"},
+        {"f4expense", "This is the annual expense summary page."},
+        {"f5income", "INSTRUCTIONS\r\n"},
+        {"f6assets", "Cash and most bank balances should be included with Taxable Investments."},
+        {"f7tax", "INSTRUCTIONS\r\n"},
+        {"f8assum", "All projected values are entered in percent."},
+        {"f9home", "Enter totals for one year."},
+        {"f10auto", "The sum of the two time periods is used to set each cars replacement"},
+        {"f11med", "Enter totals for one year."},
+        {"f16other",
+         "Use this page to enter expenses not already covered in other items on the "
+         "summary page."},
+    };
+    for (const auto& page : pages) {
+        Page* window = nullptr;
+        for (Page* each : run.Planner().Windows()) {
+            if (each->Name() == page.window) window = each;
+        }
+        ASSERT_NE(window, nullptr) << page.window;
+        const std::string& memo = window->Find<ui::Memo>("Memo1")->Text();
+        EXPECT_EQ(memo.rfind("INSTRUCTIONS\r\n", 0), 0u) << page.window;
+        EXPECT_NE(memo.find(page.quoted), std::string::npos) << page.window;
+    }
+}
+
 TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();

@@ -358,6 +358,27 @@ TEST_F(HomeStatusPageTest, AStatusOutsideOneToFiveStillKeepsTheMoveAYearAwayAndT
     EXPECT_TRUE(run.Shown().empty());
 }
 
+// The About page's hide makes the unknown status 5, but the page still shows no row: the read
+// takes none, so the hidden rows' design texts do not wipe the plan's home values.
+TEST_F(HomeStatusPageTest, AStatusOutsideOneToFiveTakenThroughAboutKeepsTheHomeValues) {
+    p.HomeStatus = 7;
+    p.HomeValue = 250000;
+    p.HomeTax = 3000;
+    p.MortgageBalance = 90000;
+    p.AnnualRent = 9000;
+    Open();
+    page.Find<ui::MenuItem>("About1")->UserClick();
+    planner.f20about().Return1.UserClick();
+    run.App.RunPostedCalls();
+    EXPECT_EQ(VisibleRows(), std::vector<int>{});
+    EXPECT_TRUE(Return());
+    EXPECT_EQ(p.HomeStatus, 5);
+    EXPECT_EQ(p.HomeValue, 250000);
+    EXPECT_EQ(p.HomeTax, 3000);
+    EXPECT_EQ(p.MortgageBalance, 90000);
+    EXPECT_EQ(p.AnnualRent, 9000);
+}
+
 TEST_F(HomeStatusPageTest, AnAboutRoundTripKeepsWhatWasTypedAndTheHideTakesTheButton) {
     p.HomeStatus = 1;
     p.AnnualRent = 500;

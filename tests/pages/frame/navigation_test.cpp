@@ -170,6 +170,40 @@ TEST_F(NavigationTest, AboutOpensFromEveryPageAndReturnsToIt) {
     }
 }
 
+// The help key asks for the window's own topic; the help and About pages have none (0), for
+// which the help window shows nothing.
+TEST_F(NavigationTest, TheHelpKeyOfEachWindowAsksForItsTopic) {
+    const struct {
+        const char* window;
+        int context;
+    } topics[] = {
+        {"f1graph", 400},    {"f2plan", 500},   {"f3person", 800}, {"f4expense", 1300},
+        {"f5income", 1100},  {"f6assets", 900}, {"f7tax", 1200},   {"f8assum", 1400},
+        {"f9home", 1500},    {"f10auto", 2100}, {"f11med", 1600},  {"f12com", 1700},
+        {"f13tain", 1800},   {"f14food", 1900}, {"f15edu", 2200},  {"f16other", 2000},
+        {"f17assets", 1000}, {"f18help", 0},    {"f20about", 0},
+    };
+    std::vector<int> asked;
+    run.App.OnHelp = [&](const std::string&, int context) { asked.push_back(context); };
+    for (const auto& topic : topics) {
+        asked.clear();
+        for (Page* window : planner.Windows()) {
+            if (window->Name() == topic.window) window->UserHelp();
+        }
+        EXPECT_EQ(asked, std::vector<int>{topic.context}) << topic.window;
+    }
+}
+
+TEST_F(NavigationTest, TheHelpAndAboutPagesMenusHoldOnlyReturn) {
+    for (Page* page :
+         {static_cast<Page*>(&planner.f18help()), static_cast<Page*>(&planner.f20about())}) {
+        std::vector<std::string> bar;
+        for (const auto& item : page->MainMenu1.Items())
+            bar.push_back(item->Name() + " " + item->Caption());
+        EXPECT_EQ(bar, std::vector<std::string>{"Return1 &Return"}) << page->Name();
+    }
+}
+
 TEST_F(NavigationTest, ReturnFromAboutKeepsTypedTextAndNeitherFillsNorReads) {
     RecordingPage& page = UseRecordingPage();
     Window(GraphPageNumber).LeaveTo(IncomePageNumber);
@@ -292,6 +326,52 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
     EXPECT_EQ(Window(HomeStatusPageNumber).HelpContext(), 1000);
     EXPECT_NE(Window(TaxPageNumber).Find<ui::MenuItem>("HelpHTMVista1"), nullptr);
     EXPECT_NE(Window(HomePageNumber).Find<ui::MenuItem>("ZandleHomePage1"), nullptr);
+}
+
+// Each page's Setup items by name and caption; "*" marks the page's own, checked and disabled.
+TEST_F(NavigationTest, EachSetupMenuNamesAndLabelsItsItems) {
+    const struct {
+        int page;
+        std::vector<std::string> items;
+    } menus[] = {
+        {GraphPageNumber,
+         {"PersonelData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {PlanPageNumber,
+         {"PersonelData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {PersonPageNumber,
+         {"PersonalData1 &Personal Data*", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {ExpensePageNumber,
+         {"Expenses1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses2 &Expenses*", "Assumptions1 Assu&mptions"}},
+        {IncomePageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income*", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {AssetsPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets*", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {TaxPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes*",
+          "Expenses1 &Expenses", "Assumptions1 Assu&mptions"}},
+        {AssumptionsPageNumber,
+         {"PersonalData1 &Personal Data", "Assets1 &Assets", "Income1 &Income", "axes1 &Taxes",
+          "Expenses1 &Expenses", "Assumptions1 &Assumptions*"}},
+    };
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.page);
+        const ui::MenuItem* setup = Window(menu.page).Find<ui::MenuItem>("Setup1");
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->Caption(), "&Setup");
+        std::vector<std::string> items;
+        for (const auto& item : setup->Items()) {
+            const bool own = item->Checked() && !item->Enabled();
+            EXPECT_EQ(item->Checked(), !item->Enabled()) << item->Name();
+            items.push_back(item->Name() + " " + item->Caption() + (own ? "*" : ""));
+        }
+        EXPECT_EQ(items, menu.items);
+    }
 }
 
 // The keys of the result pages' commands; no other item of any window has a key.

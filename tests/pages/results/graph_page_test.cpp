@@ -417,6 +417,30 @@ TEST_F(GraphPageTest, PrintsOneJobOnlyAfterTheDialogsOk) {
     EXPECT_NE(title, calls.end());
 }
 
+// The names the program starts with stand beside the colours of their series.
+TEST_F(GraphPageTest, ThePrintedLegendNamesEachSeriesInItsColour) {
+    const struct {
+        const char* name;
+        gfx::Color color;
+    } legend[] = {
+        {"Net Worth", gfx::RGB(0, 128, 0)},    {"Investments", gfx::RGB(128, 128, 0)},
+        {"Property Net", gfx::RGB(0, 0, 255)}, {"Other Debt", gfx::RGB(0, 0, 0)},
+        {"Expenses", gfx::RGB(255, 0, 0)},     {"Income", gfx::RGB(128, 255, 0)},
+        {"Taxes", gfx::RGB(255, 0, 255)},      {"Distribution", gfx::RGB(0, 128, 255)},
+    };
+    program.Dialogs.ExpectPrint(true);
+    Item(page(), "PrintGraph1").UserClick();
+    ASSERT_EQ(program.Printer.Jobs().size(), 1u);
+    const auto& calls = program.Printer.Jobs()[0];
+    for (const auto& entry : legend) {
+        const auto drawn = std::find_if(calls.begin(), calls.end(), [&](const gfx::CanvasCall& c) {
+            return c.Kind == gfx::CallKind::DrawText && c.Text == entry.name;
+        });
+        ASSERT_NE(drawn, calls.end()) << entry.name;
+        EXPECT_EQ(drawn->Font.Color, entry.color) << entry.name;
+    }
+}
+
 std::int32_t LittleEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
@@ -468,6 +492,11 @@ TEST_F(GraphPageTest, CheckBoxesFollowTheWindowsSize) {
             EXPECT_EQ(right[i]->Left(), row.expectedWidth - 148);
             EXPECT_EQ(left[i]->Top(), row.expectedHeight - tops[i]);
             EXPECT_EQ(right[i]->Top(), row.expectedHeight - tops[i]);
+            // So narrow that the design captions ("CheckBox3" ...) do not show.
+            for (ui::CheckBox* box : {left[i], right[i]}) {
+                EXPECT_EQ(box->Width(), 15) << box->Name();
+                EXPECT_EQ(box->Height(), 17) << box->Name();
+            }
         }
     }
 }
