@@ -91,6 +91,9 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
               "menu item will be created. You will be asked if you want a desktop icon. You will "
               "also be asked if want to register plan files with Windows. You can use the "
               "[uninstall.exe] file to clear this installation.");
+    EXPECT_EQ(form.Button1.Caption(), "Install");
+    EXPECT_EQ(form.Button2.Caption(), "Cancel");
+    EXPECT_EQ(form.Button3.Caption(), "OK");
     EXPECT_TRUE(form.Button1.Visible());
     EXPECT_TRUE(form.Button2.Visible());
     EXPECT_FALSE(form.Button3.Visible());
