@@ -139,6 +139,7 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
           {"Edit10", "Mary Smith, Social Security in current dollars"}}},
         {"f6assets",
          {{"Edit1", "Taxable Balance"},
+          {"Edit4", "Total Current Debt"},
           {"Edit7", "Home Status/Assets"},
           {"Edit8", "Current Net Worth"}}},
         {"f7tax",

@@ -1,6 +1,8 @@
 // The generic binder: every control kind at its place, both directions of the binding, menus,
 // the close box, activation, the user's resizing and moving, screenshots.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -133,6 +135,8 @@ TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
     auto& label = WidgetOf<QLabel>(form, "Label1");
     EXPECT_EQ(label.text(), "Food & Personal");
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // Also while another window is active.
+    EXPECT_EQ(label.palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(QFontInfo(label.font()).family(),
               "Liberation Sans");  // installed, not just asked for
     EXPECT_EQ(label.font().pixelSize(), 16);
@@ -152,6 +156,33 @@ TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
     form.label.SetCaption("A&&B");
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 0));
     EXPECT_EQ(label.text(), "A&B");
+    // A caption is text, never markup, as a name typed with a tag in it is.
+    form.label.SetCaption("<b>Ann</b> Lee");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name).toStdString(),
+              "<b>Ann</b> Lee");
+}
+
+TEST_F(FormWindowTest, AMemoShowsTheScrollBarsTheModelAsksFor) {
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    auto& memo = WidgetOf<QPlainTextEdit>(form, "Memo1");
+    const struct {
+        ui::ScrollStyle bars;
+        bool vertical, horizontal;
+    } rows[] = {
+        {ui::ScrollStyle::None, false, false},
+        {ui::ScrollStyle::Vertical, true, false},
+        {ui::ScrollStyle::Horizontal, false, true},
+        {ui::ScrollStyle::Both, true, true},
+    };
+    const auto policy = [](bool shown) {
+        return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.bars));
+        form.memo.SetScrollBars(row.bars);
+        EXPECT_EQ(memo.verticalScrollBarPolicy(), policy(row.vertical));
+        EXPECT_EQ(memo.horizontalScrollBarPolicy(), policy(row.horizontal));
+    }
 }
 
 TEST_F(FormWindowTest, UserActionsReachTheModelAndItsChangesReachTheWidgets) {

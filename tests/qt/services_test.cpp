@@ -1,5 +1,5 @@
-// The services beside the windows: file dialogs, the help window, the shell's "open", the
-// printer made at first use.
+// The services beside the windows: file and print dialogs, the help window, the shell's
+// "open", the printer made at first use.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
@@ -119,6 +120,29 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     EXPECT_FALSE(help.Window()->isVisible());
 }
 
+using HelpWindowFocusTest = QtBackendTest;
+
+// Help asked for again while its window is open behind the page: the window comes to the front
+// with the keyboard, so Escape and Alt+Left work at once.
+TEST_F(HelpWindowFocusTest, HelpAskedForAgainTakesTheFocusFromThePage) {
+    TempFolder folder;
+    const std::string file = folder.Path("ledra.hlp");
+    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
+                           "</body></html>";
+    auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
+    auto& page = app.CreateForm<PlainForm>("Graph");
+    page.SetBounds(20, 20, 300, 200);
+    page.Show();
+    help.ShowContext(file, 400);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help.Window()));
+
+    WindowOf(page).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WindowOf(page)));
+    help.ShowContext(file, 400);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help.Window()));
+    help.Window()->close();
+}
+
 // Puts a stand-in for xdg-open first in PATH while it lives: it writes its arguments into a file
 // beside itself and ends with the code that $KESTROVA_OPENER_EXIT gives.
 class FakeOpener {
@@ -201,6 +225,19 @@ TEST(ClipboardTest, PlainTextGoesThroughTheDesktopsClipboard) {
 
 // A printout that failed before it began asks whether one is under way: no printer has been made
 // yet, and none is printing.
+using PrintDialogTest = QtBackendTest;
+
+// Print goes on only where the user pressed Print in the dialog.
+TEST_F(PrintDialogTest, OnlyTheDialogsPrintGoesOn) {
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print ? "Print" : "Cancel");
+        WhenModalOpens<QPrintDialog>([print](QPrintDialog& dialog) {
+            print ? dialog.accept() : dialog.reject();
+        });
+        EXPECT_EQ(app.ExecutePrintDialog(), print);
+    }
+}
+
 TEST(DeferredPrinterTest, NothingPrintsBeforeThePrinterIsMade) {
     qtui::DeferredPrinter printer;
     EXPECT_FALSE(printer.Printing());

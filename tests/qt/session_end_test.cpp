@@ -6,61 +6,33 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
+#include "tests/qt/child_program.hpp"
 #include "tests/qt/qt_planner.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
 
+using qttest::Within;
 using test_support::MarkedPlan;
 using test_support::TestMachine;
-
-// Far beyond what a start or an end takes: only a program that hangs meets it.
-constexpr auto Patience = std::chrono::seconds(60);
-constexpr auto Step = std::chrono::milliseconds(20);
 
 os::Registry Settings() {
     os::Registry registry;
     registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
     registry.OpenKey(kestrova::SettingsKey, false);
     return registry;
-}
-
-bool Within(const std::function<bool()>& done) {
-    for (auto end = std::chrono::steady_clock::now() + Patience;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(Step)) {
-        if (done()) return true;
-    }
-    return false;
-}
-
-// Runs the program file offscreen with the arguments, in the test machine's home.
-pid_t Start(const std::string& program, const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        ::execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    return child;
 }
 
 TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
@@ -88,7 +60,8 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
         std::vector<std::string> arguments;
         if (row.planOnTheCommandLine) arguments.push_back(mine);
 
-        const pid_t program = Start(machine.ProgramFile(), arguments);
+        const pid_t program =
+            qttest::StartChild({.Program = machine.ProgramFile(), .Arguments = arguments});
         ASSERT_GT(program, 0);
         // The first start writes the window's place before it takes the plan; by then the
         // signals wait for the program's loop.
@@ -97,8 +70,7 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
             return settings.KeyExists(kestrova::SettingsKey) && settings.ValueExists("myTop");
         });
         if (!started) {
-            ::kill(program, SIGKILL);
-            ::waitpid(program, nullptr, 0);
+            qttest::KillChild(program);
             FAIL() << "the program wrote no settings";
         }
         EXPECT_FALSE(Settings().ValueExists("PathFileName"));

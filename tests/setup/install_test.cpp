@@ -1,5 +1,6 @@
 // The installer: its window, the copies, the questions, the shortcuts and the "Install" value.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <functional>
@@ -39,6 +40,9 @@ const std::string TransferQuestion =
 const std::string RecordHeading =
     "The sample plans as the installer left them. An update replaces, and the uninstaller "
     "removes, a sample only while it still has the checksum written here.\r\n";
+
+const std::string SharedFolderRefusal =
+    "Please enter a directory of its own for Kestrova, not the root or the home directory.";
 
 const std::string KeptText =
     "These plans were kept as they are, since they differ from the samples as installed: ";
@@ -87,6 +91,9 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
               "menu item will be created. You will be asked if you want a desktop icon. You will "
               "also be asked if want to register plan files with Windows. You can use the "
               "[uninstall.exe] file to clear this installation.");
+    EXPECT_EQ(form.Button1.Caption(), "Install");
+    EXPECT_EQ(form.Button2.Caption(), "Cancel");
+    EXPECT_EQ(form.Button3.Caption(), "OK");
     EXPECT_TRUE(form.Button1.Visible());
     EXPECT_TRUE(form.Button2.Visible());
     EXPECT_FALSE(form.Button3.Visible());
@@ -405,8 +412,7 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         {FolderFault::ControlCharacter,
          "Please enter the installation directory without line breaks or other control "
          "characters."},
-        {FolderFault::SharedFolder,
-         "Please enter a directory of its own for Kestrova, not the root or the home directory."}};
+        {FolderFault::SharedFolder, SharedFolderRefusal}};
     const struct {
         const char* name;
         std::string typed;
@@ -458,6 +464,23 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         EXPECT_EQ(InstallValue(), row.recorded);
     }
     EXPECT_FALSE(fs::exists(home + "/relative"));
+}
+
+// A user added without a home folder made, where the user may make none (as under a "/home" of
+// root's): it is still the home folder, refused as such and not tried as a folder of its own.
+TEST_F(InstallTest, RefusesAHomeFolderThatWasNeverMade) {
+    // A regular file above it keeps it from being made, also for root.
+    WriteBytes(machine.Root() + "home-of-root", "");
+    const std::string home = machine.Root() + "home-of-root/new-user";
+    ::setenv("HOME", home.c_str(), 1);
+    for (const std::string& typed : {home, home + "/", home + "/."}) {
+        SCOPED_TRACE(typed);
+        InstallerRun run(Distribution());
+        run.messages.Expect(Box(MessageKind::Warning, SharedFolderRefusal, OK, OK));
+        run.Install(typed);
+        EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
+        EXPECT_EQ(InstallValue(), "(none)");
+    }
 }
 
 TEST_F(InstallTest, ADesktopEntryThatCannotBeWrittenStopsTheInstall) {
