@@ -9,11 +9,14 @@
 #include "planner/pages/pages.hpp"
 #include "platform/ui/caption_control.hpp"
 #include "platform/ui/label.hpp"
+#include "tests/support/control_bounds.hpp"
 #include "tests/support/headless_planner.hpp"
 
 namespace {
 
 using namespace pages;
+using test_support::ControlBounds;
+using test_support::ExpectBounds;
 using test_support::HeadlessPlanner;
 
 // "MS Sans Serif -13 bold".
@@ -216,6 +219,74 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
             EXPECT_GT(control.Width(), height) << name;
         });
     }
+}
+
+// The pages whose layouts place each control, as a new Planner shows them: labels 20 pixels
+// high and edits 21 unless the layout says otherwise.
+TEST_F(PageLooksTest, EachPlacedControlStandsWhereItsLayoutPutsIt) {
+    const ControlBounds person[] = {
+        {"Label1", 17, 0, 104, 20},      {"Label2", 34, 19, 175, 20},
+        {"Edit1", 216, 17, 265, 21},     {"Label3", 34, 43, 407, 20},
+        {"Edit2", 447, 42, 33, 21},      {"Label12", 34, 69, 407, 20},
+        {"Edit10", 447, 66, 33, 21},     {"Label4", 34, 93, 407, 20},
+        {"Edit3", 447, 91, 33, 21},      {"Label14", 34, 118, 407, 20},
+        {"Edit12", 447, 116, 33, 21},    {"Label5", 34, 144, 407, 20},
+        {"Edit4", 447, 141, 33, 21},     {"Label6", 17, 167, 121, 20},
+        {"CheckBox2", 146, 169, 18, 18}, {"Label7", 34, 187, 175, 20},
+        {"Edit5", 216, 185, 265, 21},    {"Label8", 34, 213, 407, 20},
+        {"Edit6", 447, 211, 33, 21},     {"Label13", 34, 237, 407, 20},
+        {"Edit11", 447, 235, 33, 21},    {"Label9", 34, 262, 407, 20},
+        {"Edit7", 447, 260, 33, 21},     {"Label11", 34, 287, 407, 20},
+        {"Edit9", 447, 285, 33, 21},     {"Label10", 34, 312, 407, 20},
+        {"Edit8", 447, 310, 33, 21},     {"Memo1", 17, 344, 465, 161},
+    };
+    const ControlBounds assets[] = {
+        {"Label1", 22, 8, 104, 20},   {"Label2", 39, 31, 271, 20},   {"Edit1", 317, 26, 169, 23},
+        {"Label3", 39, 57, 271, 20},  {"Edit2", 317, 56, 169, 21},   {"Label5", 23, 79, 119, 22},
+        {"Label6", 40, 100, 271, 22}, {"Edit4", 317, 97, 169, 21},   {"Label8", 40, 128, 271, 22},
+        {"Edit6", 317, 123, 57, 23},  {"Label10", 22, 153, 120, 22}, {"Button1", 45, 177, 261, 25},
+        {"Edit7", 317, 178, 169, 23}, {"Label9", 124, 228, 189, 22}, {"Edit8", 317, 227, 169, 23},
+        {"Memo1", 14, 272, 465, 230},
+    };
+    const ControlBounds taxes[] = {
+        {"GroupBox1", 18, 7, 463, 62},      {"RadioButton1", 17, 19, 208, 17},
+        {"RadioButton2", 17, 38, 208, 17},  {"RadioButton3", 232, 18, 217, 17},
+        {"RadioButton4", 232, 39, 217, 17}, {"Label10", 17, 72, 368, 20},
+        {"Label1", 17, 94, 368, 20},        {"Edit1", 383, 92, 98, 21},
+        {"Label2", 17, 118, 368, 20},       {"Edit2", 383, 116, 98, 21},
+        {"Label3", 17, 142, 368, 20},       {"Edit3", 383, 140, 98, 21},
+        {"Label4", 17, 167, 368, 20},       {"Edit4", 383, 164, 98, 21},
+        {"Label9", 17, 190, 368, 20},       {"Label5", 17, 212, 368, 20},
+        {"Edit5", 383, 209, 98, 21},        {"Label6", 17, 235, 368, 20},
+        {"Edit6", 383, 232, 98, 21},        {"Label7", 16, 258, 368, 20},
+        {"Edit7", 383, 256, 98, 21},        {"Label8", 17, 282, 368, 20},
+        {"Edit8", 383, 280, 98, 21},        {"Label11", 62, 318, 323, 20},
+        {"Edit9", 383, 315, 98, 21},        {"Memo1", 17, 347, 465, 160},
+    };
+    const ControlBounds homeStatus[] = {
+        {"Panel1", 17, 12, 464, 58},       {"RadioButton1", 6, 9, 65, 17},
+        {"RadioButton2", 6, 31, 65, 17},   {"RadioButton3", 76, 9, 181, 17},
+        {"RadioButton4", 76, 31, 381, 17}, {"RadioButton5", 271, 9, 186, 17},
+        {"Label1", 17, 78, 368, 20},       {"Edit1", 383, 76, 98, 21},
+        {"Label2", 17, 105, 368, 20},      {"Edit2", 383, 103, 98, 21},
+        {"Label3", 17, 133, 368, 20},      {"Edit3", 383, 131, 98, 21},
+        {"Label4", 17, 160, 368, 20},      {"Edit4", 383, 159, 98, 21},
+        {"Label5", 17, 188, 368, 20},      {"Edit5", 383, 186, 98, 21},
+        {"Label6", 17, 215, 368, 20},      {"Edit6", 383, 214, 98, 21},
+        {"Label7", 17, 243, 368, 20},      {"Edit7", 383, 242, 98, 21},
+        {"Label8", 17, 271, 368, 20},      {"Edit8", 383, 270, 98, 21},
+        {"Label9", 17, 90, 368, 20},       {"Edit9", 383, 88, 98, 21},
+        {"Memo1", 17, 304, 465, 198},
+    };
+    const ControlBounds about[] = {
+        {"Image1", 234, 17, 32, 32},
+        {"Memo1", 45, 67, 409, 425},
+    };
+    ExpectBounds(Window("f3person"), person);
+    ExpectBounds(Window("f6assets"), assets);
+    ExpectBounds(Window("f7tax"), taxes);
+    ExpectBounds(Window("f17assets"), homeStatus);
+    ExpectBounds(Window("f20about"), about);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/os/shell_folders.hpp"
 #include "setup/install_folder.hpp"
 #include "tests/setup/setup_machine.hpp"
+#include "tests/support/control_bounds.hpp"
 #include "tests/support/desktop_entry_check.hpp"
 
 namespace setup_testing {
@@ -125,6 +126,15 @@ TEST_F(InstallTest, TheButtonsStandInARowUnderTheFolderBox) {
         leftEdge = button->Left() + button->Width();
     }
     EXPECT_LE(leftEdge, form.ClientWidth());
+}
+
+TEST_F(InstallTest, EachControlStandsWhereItsLayoutPutsIt) {
+    InstallerRun run(Distribution());
+    const test_support::ControlBounds layout[] = {
+        {"Label1", 7, 5, 505, 76},    {"GroupBox1", 6, 81, 508, 70}, {"Edit1", 7, 27, 494, 28},
+        {"Button1", 99, 170, 61, 33}, {"Button2", 359, 170, 61, 33}, {"Button3", 229, 170, 61, 33},
+    };
+    test_support::ExpectBounds(run.form, layout);
 }
 
 TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {

@@ -5,6 +5,7 @@
 
 #include "platform/os/system_files.hpp"
 #include "tests/setup/setup_machine.hpp"
+#include "tests/support/control_bounds.hpp"
 
 namespace setup_testing {
 namespace {
@@ -105,7 +106,14 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     EXPECT_EQ(run.form.Color(), ui::clLime);
     EXPECT_EQ(run.form.Memo1.Text(), Explanation(DefaultDir()));
     EXPECT_TRUE(run.form.Button1.Visible());
-    EXPECT_EQ(run.form.Button2.Left(), 289);
+    EXPECT_EQ(run.form.ClientWidth(), 544);
+    EXPECT_EQ(run.form.ClientHeight(), 284);
+    const test_support::ControlBounds layout[] = {
+        {"Memo1", 8, 8, 529, 185},
+        {"Button1", 177, 202, 75, 25},
+        {"Button2", 289, 202, 75, 25},
+    };
+    test_support::ExpectBounds(run.form, layout);
     EXPECT_EQ(run.form.Button1.Caption(), "Uninstall");
     EXPECT_EQ(run.form.Button2.Caption(), "Cancel");
     // Cancel has the focus at start, so a stray key press removes nothing.

@@ -1,0 +1,33 @@
+// Where a window's controls stand and how large they are, each row written out from the
+// window's layout.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <tuple>
+
+#include "platform/ui/control.hpp"
+#include "platform/ui/form.hpp"
+
+namespace test_support {
+
+struct ControlBounds {
+    const char* control;
+    int left, top, width, height;
+};
+
+inline void ExpectBounds(ui::Form& window, std::span<const ControlBounds> rows) {
+    for (const ControlBounds& row : rows) {
+        const auto* control = window.Find<ui::Control>(row.control);
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control " << row.control << " on " << window.Name();
+            continue;
+        }
+        EXPECT_EQ(std::tuple(control->Left(), control->Top(), control->Width(), control->Height()),
+                  std::tuple(row.left, row.top, row.width, row.height))
+            << window.Name() << " " << row.control << " (left, top, width, height)";
+    }
+}
+
+}  // namespace test_support
