@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,8 +53,12 @@ pid_t StartChild(const ChildStart& start) {
     std::vector<std::string> environment = ChildEnvironment(start.Environment);
     const std::vector<char*> argv = Pointers(words);
     const std::vector<char*> envp = Pointers(environment);
+    const pid_t parent = ::getpid();
     const pid_t child = fork();
     if (child == 0) {
+        // A test that fails before it ends its child must not leave it running, holding the
+        // output that ctest waits on.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) _exit(125);
         if (!start.WorkingFolder.empty() && ::chdir(start.WorkingFolder.c_str()) != 0) _exit(126);
         if (start.Quiet) {
             const int nowhere = ::open("/dev/null", O_WRONLY);
