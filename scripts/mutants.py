@@ -56,6 +56,9 @@ def parse_args(argv):
                          "survivor: the whole ctest (the default), every test program once, "
                          "which runs the same tests faster, or nothing")
     ap.add_argument("--report", help="also write the survivors and the summary to this file")
+    ap.add_argument("--retry", metavar="REPORT",
+                    help="only the mutants an earlier --report lists as survivors, to see "
+                         "whether new tests kill them")
     ap.add_argument("--list", action="store_true", help="print the mutants and stop")
     args = ap.parse_args(argv)
     if not args.paths and not args.git_range:
@@ -90,6 +93,10 @@ def choose_mutants(repo, args) -> list[Mutant]:
         if args.max_per_file is not None and len(found) > args.max_per_file:
             found = sorted(rng.sample(found, args.max_per_file), key=lambda m: m.start)
         chosen += found
+    if args.retry:
+        with open(args.retry, encoding="utf-8", errors="surrogateescape") as fh:
+            listed = {row.rstrip("\n") for row in fh}
+        chosen = [m for m in chosen if m.describe() in listed]
     if args.sample is not None:
         keep = max(1, round(len(chosen) * args.sample)) if chosen else 0
         picked = set(rng.sample(range(len(chosen)), keep))
