@@ -448,6 +448,21 @@ TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance)
     }
 }
 
+// A hand-edited plan file may hold a negative tax-deferred balance. Year 1 draws it, -30000,
+// and year 2's minimum distribution at 71, R(-30000 / 25.6) = -1172, is above that draw:
+// a distribution is never negative, so year 2 distributes nothing.
+TEST(Recalculate, ANegativeTaxDeferredBalanceDistributesNothing) {
+    EngineFixture f;
+    Household(f.plan);
+    f.plan.Age1 = 70;
+    f.plan.Salary1 = 0;
+    f.plan.TaxableBalance = 0;
+    f.plan.TaxDeferredBalance = -30000;
+    engine::Recalculate(f.context);
+    ASSERT_EQ(f.forecast[1].TaxDeferredDraw, -30000);
+    EXPECT_EQ(f.forecast[2].Distribution, 0);
+}
+
 TEST(Recalculate, UnreadableSummaryShowsTheBoxAndGoesOn) {
     EngineFixture f;
     Household(f.plan);

@@ -29,6 +29,7 @@ struct FundingCase {
     rtl::Int64 taxable, taxDeferred, property, mortgage;
     Draws expected;
     int age2 = 0;
+    int yearsToMove = 10;
 };
 
 // Year k = 2; year 1 drew 1000 from tax-deferred savings, which adds to the need.
@@ -40,7 +41,7 @@ Draws Fund(const FundingCase& c) {
     p.Age1 = c.age1;
     p.Age2 = c.age2;
     p.HomeStatus = c.homeStatus;
-    p.YearsToMove = 10;
+    p.YearsToMove = c.yearsToMove;
     f.forecast[1].TaxDeferredDraw = 1000;
     f.forecast[1].TaxDeferred = 212000;  // a minimum distribution of 10000 at 76
     plan::ForecastYear& y = f.forecast[2];
@@ -235,6 +236,41 @@ TEST(FundShortfall, BySourceAndAge) {
          200000,
          0,
          {10000, 0, 20000, 0, false}},
+        // Year 2 is the move year; with no new price and no home value there is neither a down
+        // payment nor a sale. The new home is there to borrow against, the old one still is.
+        {"buying, the purchase year",
+         40,
+         3,
+         30000,
+         10000,
+         90000,
+         200000,
+         0,
+         {10000, 0, 20000, 0, false},
+         0,
+         2},
+        {"selling, the sale year",
+         40,
+         5,
+         30000,
+         10000,
+         90000,
+         200000,
+         0,
+         {10000, 0, 20000, 0, false},
+         0,
+         2},
+        {"selling, the year after the sale",
+         40,
+         5,
+         30000,
+         10000,
+         90000,
+         200000,
+         0,
+         {10000, 0, 0, 20000, false},
+         0,
+         1},
     };
     for (const FundingCase& c : cases) EXPECT_EQ(Fund(c), c.expected) << c.name;
 }
