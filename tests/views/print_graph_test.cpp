@@ -68,6 +68,8 @@ TEST(PrintGraph, PageLayoutAndTexts) {
               At(2400, kT + kPlotHeight + 10 * kU));
     ASSERT_NE(FindText(calls, "Annual Cash Flow"), nullptr);
     EXPECT_EQ(FindText(calls, "Annual Cash Flow")->Rect, At(4800 - kL, kT - 3 * kU));
+    ASSERT_NE(FindText(calls, "Assets"), nullptr);
+    EXPECT_EQ(FindText(calls, "Assets")->Rect, At(kL, kT - 3 * kU));
 
     // The scales of the screen drawing, labels 2u from the axes; ages 3u below the plot.
     const CanvasCall* top = FindText(calls, "$5");
