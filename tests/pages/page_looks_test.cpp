@@ -221,6 +221,22 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
     }
 }
 
+// The instructions take the page's width and the room below its rows down to its foot, a
+// few pixels above the bottom edge, so that every line but those scrolled to shows.
+TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFoot) {
+    for (Page* window : run.Planner().Windows()) {
+        if (!IsPageNumber(window->Number()) || window->Number() < PersonPageNumber) continue;
+        const auto* memo = window->Find<ui::Control>("Memo1");
+        ASSERT_NE(memo, nullptr) << window->Name();
+        const std::string name = window->Name();
+        EXPECT_TRUE(memo->Left() >= 13 && memo->Left() <= 17) << name << " " << memo->Left();
+        const int right = memo->Left() + memo->Width();
+        EXPECT_TRUE(right >= 479 && right <= 485) << name << " " << right;
+        const int bottom = memo->Top() + memo->Height();
+        EXPECT_TRUE(bottom >= 500 && bottom <= 510) << name << " " << bottom;
+    }
+}
+
 // The pages whose layouts place each control, as a new Planner shows them: labels 20 pixels
 // high and edits 21 unless the layout says otherwise.
 TEST_F(PageLooksTest, EachPlacedControlStandsWhereItsLayoutPutsIt) {

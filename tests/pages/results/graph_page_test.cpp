@@ -501,6 +501,21 @@ TEST_F(GraphPageTest, CheckBoxesFollowTheWindowsSize) {
     }
 }
 
+// The left column top to bottom, then the right one, as the series are numbered.
+TEST_F(GraphPageTest, TheTabKeyRunsThroughTheSeriesBoxesInTheirOrder) {
+    std::vector<const ui::Control*> stops;
+    for (const auto& control : page().Controls())
+        if (control->TabStop()) stops.push_back(control.get());
+    std::stable_sort(stops.begin(), stops.end(), [](const ui::Control* a, const ui::Control* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    std::vector<std::string> walked;
+    for (const ui::Control* stop : stops) walked.push_back(stop->Name());
+    EXPECT_EQ(walked,
+              (std::vector<std::string>{"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
+                                        "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10"}));
+}
+
 TEST_F(GraphPageTest, DollarItemNamesTheCalendarYearInForceWhenShownAgain) {
     page().DollarsInflationAdjusted1.UserClick();
     EXPECT_FALSE(page().DollarsInflationAdjusted1.Checked());
