@@ -165,6 +165,10 @@ class FakeOpener {
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
     void Remove() const { std::filesystem::remove(folder.Path("xdg-open")); }
+    // Still found on the PATH, but its interpreter is missing: it cannot be started.
+    void MakeUnstartable() const {
+        std::ofstream(folder.Path("xdg-open")) << "#!/nonexistent/interpreter\n";
+    }
 
   private:
     TempFolder folder;
@@ -206,9 +210,16 @@ TEST(DesktopShellTest, HandsWebAddressesAndLocalFilesToTheOpenerAndHearsItFail) 
         EXPECT_EQ(failures, std::string(row.exit) == "0" ? 0 : 1);
     }
 
+    // An opener that cannot be started fails as one that reports a failure.
+    opener.MakeUnstartable();
+    int failures = 0;
+    shell.Open("https://www.example.com/", [&] { ++failures; });
+    WaitForOpeners(shell);
+    EXPECT_EQ(failures, 1);
+
     // Without an opener the failure is told at once.
     opener.Remove();
-    int failures = 0;
+    failures = 0;
     shell.Open("https://www.example.com/", [&] { ++failures; });
     EXPECT_EQ(failures, 1);
 }
