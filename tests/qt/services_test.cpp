@@ -242,9 +242,8 @@ using PrintDialogTest = QtBackendTest;
 TEST_F(PrintDialogTest, OnlyTheDialogsPrintGoesOn) {
     for (const bool print : {true, false}) {
         SCOPED_TRACE(print ? "Print" : "Cancel");
-        WhenModalOpens<QPrintDialog>([print](QPrintDialog& dialog) {
-            print ? dialog.accept() : dialog.reject();
-        });
+        WhenModalOpens<QPrintDialog>(
+            [print](QPrintDialog& dialog) { print ? dialog.accept() : dialog.reject(); });
         EXPECT_EQ(app.ExecutePrintDialog(), print);
     }
 }

@@ -93,6 +93,18 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     EXPECT_EQ(Header(Qt::Vertical, 35), "35");
 }
 
+// The corner above the fixed column shows the corner cell, as the plan table's "Age1", and
+// nothing of the heading beside it.
+TEST_F(StringGridViewTest, TheCornerShowsTheCornerCell) {
+    const QRect corner(view->verticalHeader()->x(), view->horizontalHeader()->y(),
+                       view->verticalHeader()->width(), view->horizontalHeader()->height());
+    const QImage shown = view->grab(corner).toImage();
+    form.grid.SetCell(1, 0, "   other");
+    EXPECT_EQ(view->grab(corner).toImage(), shown) << "the heading beside it changed the corner";
+    form.grid.SetCell(0, 0, "");
+    EXPECT_NE(view->grab(corner).toImage(), shown) << "the corner cell's text did not show";
+}
+
 TEST_F(StringGridViewTest, SelectionGoesBothWays) {
     form.grid.SetSelection({1, 2, 2, 4});
     QItemSelectionModel& selection = *view->selectionModel();
