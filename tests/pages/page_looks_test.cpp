@@ -2,6 +2,7 @@
 // each kind, from the pages' layouts, and every control inside the page that holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -234,6 +235,36 @@ TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFoot) {
         EXPECT_TRUE(right >= 479 && right <= 485) << name << " " << right;
         const int bottom = memo->Top() + memo->Height();
         EXPECT_TRUE(bottom >= 500 && bottom <= 510) << name << " " << bottom;
+    }
+}
+
+// A control drawn over another hides part of it: no two controls a page shows side by side
+// overlap by more than the few pixels where a label's dots run under its edit.
+TEST_F(PageLooksTest, NoTwoShownControlsOverlap) {
+    const auto overlap = [](const ui::Control& a, const ui::Control& b) {
+        constexpr int Slack = 4;
+        const int across =
+            std::min(a.Left() + a.Width(), b.Left() + b.Width()) - std::max(a.Left(), b.Left());
+        const int down =
+            std::min(a.Top() + a.Height(), b.Top() + b.Height()) - std::max(a.Top(), b.Top());
+        return across > Slack && down > Slack;
+    };
+    for (Page* window : run.Planner().Windows()) {
+        std::vector<const ui::Container*> containers{window};
+        EachControl(*window, [&](const ui::Container&, const ui::Control& control) {
+            if (const auto* container = dynamic_cast<const ui::Container*>(&control))
+                containers.push_back(container);
+        });
+        for (const ui::Container* container : containers) {
+            std::vector<const ui::Control*> shown;
+            for (const auto& control : container->Controls())
+                if (control->Visible() && control->Align() == ui::Align::None)
+                    shown.push_back(control.get());
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(overlap(*shown[i], *shown[j]))
+                        << window->Name() << " " << shown[i]->Name() << " " << shown[j]->Name();
+        }
     }
 }
 
