@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -131,6 +133,8 @@ TEST_F(FormWindowTest, EveryControlKindIsItsWidgetAtTheModelsPlace) {
 }
 
 TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
+    // One style whatever the desktop's, which draws the colours and places as designed.
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
     auto& form = app.CreateForm<EveryKindForm>("Form1");
     auto& label = WidgetOf<QLabel>(form, "Label1");
     EXPECT_EQ(label.text(), "Food & Personal");

@@ -49,6 +49,9 @@ TEST_F(DialogTest, TheSaveDialogCarriesItsOptionsAndReturnsTheChoice) {
         EXPECT_EQ(dialog.defaultSuffix(), "plan");
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.Folder()));
+        // The plan's own name is proposed.
+        ASSERT_NE(dialog.findChild<QLineEdit*>("fileNameEdit"), nullptr);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "JohnSmith");
         TypeFileName(dialog, "Mine");
         static_cast<QDialog&>(dialog).accept();  // the public slot runs the dialog's own accept
     });
