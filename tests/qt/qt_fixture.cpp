@@ -21,6 +21,8 @@ class QtEnvironment : public ::testing::Environment {
         // that ignores the screen's size lies partly off it.
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("KESTROVA_SOURCE_DIR") +
                                        "/tests/qt/small_screen.json");
+        // A desktop whose own style is another than the one the program draws in.
+        qputenv("QT_STYLE_OVERRIDE", "Windows");
         backend = std::make_unique<qtui::Backend>(argc, argv);
         // As the program does: the Planner's graph page has an image.
         backend->AddControlKind(qtui::BindImage);
