@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -92,6 +93,29 @@ TEST(QtCanvasPixels, TextCoversTheGridWithAnOpaqueBox) {
     }
     EXPECT_GT(dark, 20);
     EXPECT_EQ(PixelAt(bitmap, box.Left - 2, box.Top + (box.Top % 2)), gfx::clAqua);
+}
+
+// The ink of the text runs across the box measured in the canvas's font, at any size.
+TEST(QtCanvasPixels, TextIsDrawnInTheCanvasFont) {
+    for (const int size : {8, 30}) {
+        SCOPED_TRACE(size);
+        QtBitmap bitmap(400, 100);
+        gfx::Canvas& canvas = bitmap.Canvas();
+        canvas.Font = {"Arial", size, 0, gfx::clBlack};
+        const gfx::TextFormat left = gfx::DT_LEFT | gfx::DT_VCENTER | gfx::DT_SINGLELINE;
+        const gfx::Rect at{10, 0, 390, 100};
+        const gfx::Rect box = canvas.TextBox("MWMWMW", at, left);
+        canvas.DrawText("MWMWMW", at, left);
+        int first = bitmap.Width(), last = -1;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (gfx::RedOf(PixelAt(bitmap, x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        EXPECT_NEAR(first, box.Left, 3);
+        EXPECT_NEAR(last, box.Right, 3);
+    }
 }
 
 TEST(QtCanvasPixels, FiguresAreFilledWithTheBrushInsideTheirBox) {
