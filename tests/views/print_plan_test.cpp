@@ -187,6 +187,19 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
     EXPECT_EQ(assetLines.aqua[0].From, (gfx::Point{kL, kT + 3 * kH}));
     EXPECT_EQ(assetLines.aqua[0].To, (gfx::Point{4800 - kL, kT + 3 * kH}));
     EXPECT_EQ(assetLines.aqua[1].From, (gfx::Point{kL, kT + 3 * kH + 3}));
+    // Across the page: aqua under the headings (rows 3 and 4) and between the years, black at
+    // every fifth year, rows 5, 10 ... 45.
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            const CanvasCall& line = assetLines.aqua[2 * (2 + 4 * (i - 1) + (j - 1))];
+            EXPECT_EQ(line.From, (gfx::Point{kL, kT + (5 * i + j) * kH})) << i << " " << j;
+            EXPECT_EQ(line.To, (gfx::Point{4800 - kL, kT + (5 * i + j) * kH})) << i << " " << j;
+        }
+    for (int i = 1; i <= 9; ++i) {
+        const CanvasCall& line = assetLines.black[2 * (i - 1)];
+        EXPECT_EQ(line.From, (gfx::Point{kL, kT + 5 * i * kH})) << i;
+        EXPECT_EQ(line.To, (gfx::Point{4800 - kL, kT + 5 * i * kH})) << i;
+    }
     const CanvasCall& lastColumn = assetLines.black.back();
     EXPECT_EQ(lastColumn.From, (gfx::Point{kL + 6 * kCw + 3, kT + 3 * kH}));
     EXPECT_EQ(lastColumn.To, (gfx::Point{kL + 6 * kCw + 3, kT + 45 * kH}));
@@ -201,7 +214,8 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
     for (const std::vector<CanvasCall>* page : {&assets, &income}) {
         for (const CanvasCall& c : *page) {
             if (c.Kind == CallKind::LineTo) {
-                EXPECT_TRUE(c.From.X == c.To.X || c.From.Y == c.To.Y) << c.From.X << "," << c.From.Y;
+                EXPECT_TRUE(c.From.X == c.To.X || c.From.Y == c.To.Y)
+                    << c.From.X << "," << c.From.Y;
             }
         }
     }
