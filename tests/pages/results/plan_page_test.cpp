@@ -190,6 +190,11 @@ TEST_F(PlanPageTest, CopyAllMakesTheFirstYearsNetWorthCurrentAndAnOldClipboardGo
     // Two lines: the titles and the one year.
     EXPECT_EQ(CopiedAll(), TitleLine + "90" + Year1.substr(2));
     EXPECT_EQ(page().sgrid.Selection(), (ui::GridRect{1, 1, 1, 1}));
+    // Also from a later year of a longer table.
+    ShowFixture(88);
+    page().sgrid.SetSelection({3, 2, 5, 3});
+    CopiedAll();
+    EXPECT_EQ(page().sgrid.Selection(), (ui::GridRect{1, 1, 1, 1}));
 }
 
 TEST_F(PlanPageTest, AClipboardThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
