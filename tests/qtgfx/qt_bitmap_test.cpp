@@ -139,6 +139,15 @@ TEST(QtCanvasPixels, FiguresAreFilledWithTheBrushInsideTheirBox) {
     EXPECT_EQ(PixelAt(bitmap, 8, 32), kRed);
     EXPECT_EQ(PixelAt(bitmap, 2, 38), kRed);
     EXPECT_EQ(PixelAt(bitmap, 8, 31), gfx::clBlack);
+
+    // Each figure is drawn with the pen as it is now, in its box as given: left 30, top 12.
+    canvas.Pen.Color = RGB(0, 255, 0);
+    canvas.Polygon({{22, 38}, {28, 32}, {34, 38}});
+    EXPECT_EQ(PixelAt(bitmap, 28, 32), RGB(0, 255, 0));
+    canvas.Ellipse(30, 12, 38, 20);
+    EXPECT_EQ(PixelAt(bitmap, 30, 16), RGB(0, 255, 0));
+    EXPECT_EQ(PixelAt(bitmap, 34, 16), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(bitmap, 16, 34), gfx::clBlack);
 }
 
 class BitmapFile : public testing::Test {
