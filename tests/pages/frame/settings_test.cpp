@@ -103,6 +103,23 @@ TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
     EXPECT_EQ(Settings().ReadInteger("myLeft"), 70);
 }
 
+// Save on either result page remembers that page's own place.
+TEST_F(SettingsTest, SaveRemembersThePlaceOfThePageItWasChosenOn) {
+    pages::Planner& planner = run.Planner();
+    planner.f1graph().UserMove(30, 70);
+    run.Dialogs.ExpectSave(machine.OtherFolder() + "Mine.plan");
+    planner.f1graph().Find<ui::MenuItem>("Save1")->UserClick();
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 70);
+    EXPECT_EQ(Settings().ReadInteger("myLeft"), 30);
+
+    planner.f1graph().LeaveTo(pages::PlanPageNumber);
+    planner.f2plan().UserMove(40, 90);
+    run.Dialogs.ExpectSave(machine.OtherFolder() + "Mine.plan");
+    planner.f2plan().Find<ui::MenuItem>("Save1")->UserClick();
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 90);
+    EXPECT_EQ(Settings().ReadInteger("myLeft"), 40);
+}
+
 // A maximized page has the screen's size and place; the settings keep the ones it returns to.
 TEST_F(SettingsTest, AProgramEndedWithMaximizedPagesKeepsTheirNormalSizes) {
     pages::Planner& planner = run.Planner();

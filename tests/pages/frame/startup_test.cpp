@@ -337,6 +337,8 @@ TEST_P(SmallScreenTest, DataHelpAndAboutPagesAreHeldAtTheSmallScreenSize) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest,
                          testing::Values(ScreenCase{500, true, 500, 500},
+                                         ScreenCase{549, true, 549, 549},
+                                         ScreenCase{550, true, 400, 574},
                                          ScreenCase{555, true, 400, 574},
                                          ScreenCase{560, false, 0, 574}),
                          [](const testing::TestParamInfo<ScreenCase>& info) {
