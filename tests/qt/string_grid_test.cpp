@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <array>
 
 #include "tests/qt/qt_fixture.hpp"
 
@@ -93,16 +94,24 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     EXPECT_EQ(Header(Qt::Vertical, 35), "35");
 }
 
-// The corner above the fixed column shows the corner cell, as the plan table's "Age1", and
-// nothing of the heading beside it.
-TEST_F(StringGridViewTest, TheCornerShowsTheCornerCell) {
-    const QRect corner(view->verticalHeader()->x(), view->horizontalHeader()->y(),
-                       view->verticalHeader()->width(), view->horizontalHeader()->height());
-    const QImage shown = view->grab(corner).toImage();
+// Each fixed cell shows its own text: the corner, as the plan table's "Age1", and nothing of
+// the heading beside it; the headings and the ages.
+TEST_F(StringGridViewTest, EachFixedCellShowsItsText) {
+    QHeaderView& top = *view->horizontalHeader();
+    QHeaderView& left = *view->verticalHeader();
+    const QRect corner(left.x(), top.y(), left.width(), top.height());
+    const auto shot = [&] {
+        return std::array{view->grab(corner).toImage(), top.grab().toImage(),
+                          left.grab().toImage()};
+    };
+    const auto shown = shot();
     form.grid.SetCell(1, 0, "   other");
-    EXPECT_EQ(view->grab(corner).toImage(), shown) << "the heading beside it changed the corner";
+    EXPECT_EQ(shot()[0], shown[0]) << "the heading beside it changed the corner";
+    EXPECT_NE(shot()[1], shown[1]) << "a heading's text did not show";
+    form.grid.SetCell(0, 2, "");
+    EXPECT_NE(shot()[2], shown[2]) << "an age did not show";
     form.grid.SetCell(0, 0, "");
-    EXPECT_NE(view->grab(corner).toImage(), shown) << "the corner cell's text did not show";
+    EXPECT_NE(shot()[0], shown[0]) << "the corner cell's text did not show";
 }
 
 TEST_F(StringGridViewTest, SelectionGoesBothWays) {
