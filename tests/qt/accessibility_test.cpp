@@ -426,6 +426,15 @@ TEST_F(AccessibilityTest, ThePlanTableReadsItsHeadingsWholeAndSpacersAsNone) {
     QAccessibleInterface& first = *cells.cellAt(0, 0);
     EXPECT_EQ(table.indexOfChild(&first), cells.columnCount() + 2);
     EXPECT_EQ(first.text(QAccessible::Name).toStdString(), planner.f2plan().sgrid.Cell(1, 1));
+    // A later year's figure, by either numbering, and the age it is the figure of.
+    const ui::StringGrid& grid = planner.f2plan().sgrid;
+    QAccessibleInterface& later = *cells.cellAt(2, 1);
+    EXPECT_EQ(later.text(QAccessible::Name).toStdString(), grid.Cell(2, 3));
+    EXPECT_EQ(table.child(3 * (cells.columnCount() + 1) + 2), &later);
+    const QList<QAccessibleInterface*> age = later.tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(age.size(), 1);
+    EXPECT_EQ(age.front()->text(QAccessible::Name).toStdString(),
+              std::to_string(planner.Plan.Age1 + 2));
 }
 
 }  // namespace
