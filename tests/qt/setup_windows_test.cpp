@@ -1,4 +1,5 @@
-// The setup programs' windows as the user meets them: where the keyboard focus is at start.
+// The setup programs' windows as the user meets them: in the middle of the screen, with the
+// keyboard focus where it is at start.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +15,7 @@ namespace {
 
 using SetupWindowTest = QtBackendTest;
 
-TEST_F(SetupWindowTest, TheUninstallerStartsWithTheFocusOnCancel) {
+TEST_F(SetupWindowTest, TheUninstallerStartsInTheScreensMiddleWithTheFocusOnCancel) {
     test_support::TestMachine machine;
     os::Registry settings;
     settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
@@ -28,6 +29,9 @@ TEST_F(SetupWindowTest, TheUninstallerStartsWithTheFocusOnCancel) {
     auto& cancel = WidgetOf<QPushButton>(form, "Button2");
     EXPECT_EQ(WindowOf(form).focusWidget(), &cancel);
     EXPECT_TRUE(WidgetOf<QPushButton>(form, "Button1").isVisible());
+    // In the middle of the test's screen of 800 by 600.
+    EXPECT_NEAR(form.Left() + form.Width() / 2, 400, 1);
+    EXPECT_NEAR(form.Top() + form.Height() / 2, 300, 1);
 
     // Space presses the focused button: Cancel, which ends the program and removes nothing.
     QTest::keyClick(WindowOf(form).focusWidget(), Qt::Key_Space);
