@@ -10,7 +10,7 @@
 #include "planner/pages/pages.hpp"
 #include "platform/ui/caption_control.hpp"
 #include "platform/ui/label.hpp"
-#include "tests/support/control_bounds.hpp"
+#include "tests/support/control_looks.hpp"
 #include "tests/support/headless_planner.hpp"
 
 namespace {
@@ -18,16 +18,8 @@ namespace {
 using namespace pages;
 using test_support::ControlBounds;
 using test_support::ExpectBounds;
+using test_support::Face;
 using test_support::HeadlessPlanner;
-
-// "MS Sans Serif -13 bold".
-std::string Face(const ui::Font& font) {
-    std::string face = font.Name + " " + std::to_string(font.Height);
-    if (font.Style.Has(ui::FontStyle::Bold)) face += " bold";
-    if (font.Style.Has(ui::FontStyle::Italic)) face += " italic";
-    if (font.Style.Has(ui::FontStyle::Underline)) face += " underlined";
-    return face;
-}
 
 // Every control of a container and of the containers in it, with the container that holds it.
 void EachControl(const ui::Container& parent,

@@ -10,7 +10,7 @@
 #include "platform/os/shell_folders.hpp"
 #include "setup/install_folder.hpp"
 #include "tests/setup/setup_machine.hpp"
-#include "tests/support/control_bounds.hpp"
+#include "tests/support/control_looks.hpp"
 #include "tests/support/desktop_entry_check.hpp"
 
 namespace setup_testing {
@@ -128,13 +128,27 @@ TEST_F(InstallTest, TheButtonsStandInARowUnderTheFolderBox) {
     EXPECT_LE(leftEdge, form.ClientWidth());
 }
 
-TEST_F(InstallTest, EachControlStandsWhereItsLayoutPutsIt) {
+TEST_F(InstallTest, EachControlStandsWhereItsLayoutPutsItInItsFace) {
     InstallerRun run(Distribution());
+    setup::TForm1& form = run.form;
     const test_support::ControlBounds layout[] = {
         {"Label1", 7, 5, 505, 76},    {"GroupBox1", 6, 81, 508, 70}, {"Edit1", 7, 27, 494, 28},
         {"Button1", 99, 170, 61, 33}, {"Button2", 359, 170, 61, 33}, {"Button3", 229, 170, 61, 33},
     };
-    test_support::ExpectBounds(run.form, layout);
+    test_support::ExpectBounds(form, layout);
+    EXPECT_EQ(form.BorderStyle(), ui::BorderStyle::Dialog);
+    EXPECT_EQ(form.Position(), ui::FormPosition::ScreenCenter);
+    EXPECT_FALSE(form.Label1.AutoSize());
+    EXPECT_TRUE(form.Label1.WordWrap());
+    using test_support::Face;
+    EXPECT_EQ(Face(form.Font()), "MS Sans Serif -10");
+    EXPECT_EQ(Face(form.Label1.Font()), "MS Sans Serif -13 bold");
+    EXPECT_EQ(form.Label1.Font().Color, ui::clWhite);
+    EXPECT_EQ(Face(form.GroupBox1.Font()), "Times New Roman Special G1 -15 bold");
+    EXPECT_EQ(form.GroupBox1.Font().Color, ui::clYellow);
+    EXPECT_EQ(Face(form.Edit1.Font()), "Arial -11 bold");
+    EXPECT_EQ(form.Edit1.Font().Color, ui::clBlack);
+    EXPECT_EQ(Face(form.Button1.Font()), "MS Sans Serif -15 bold");
 }
 
 TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
@@ -164,6 +178,9 @@ TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
     EXPECT_EQ(fs::status(WindowsDir() + "/zandle_uninstall.exe").permissions(), fs::perms(0755));
     EXPECT_EQ(InstallValue(), DefaultDir());
     EXPECT_EQ(run.beeper.Count, 0);
+    // The result in black, as the folder was before the copies' blue.
+    EXPECT_EQ(test_support::Face(run.form.Edit1.Font()), "Arial -11 bold");
+    EXPECT_EQ(run.form.Edit1.Font().Color, ui::clBlack);
 
     EXPECT_EQ(MenuEntries(MenuGroup()),
               (std::vector<std::string>{"Help_HTM.desktop", "Readme.desktop",
@@ -393,6 +410,9 @@ TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
     EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 1");
     EXPECT_EQ(fs::status(Installed("ledra.exe")).permissions(), fs::perms(0755));
     EXPECT_EQ(run.beeper.Count, 1);
+    // The copies' blue stays on the unfinished result.
+    EXPECT_EQ(test_support::Face(run.form.Edit1.Font()), "Arial -11 bold");
+    EXPECT_EQ(run.form.Edit1.Font().Color, ui::clBlue);
 }
 
 TEST_F(InstallTest, InstallingIntoItsOwnFolderDestroysNothing) {

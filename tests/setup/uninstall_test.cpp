@@ -5,7 +5,7 @@
 
 #include "platform/os/system_files.hpp"
 #include "tests/setup/setup_machine.hpp"
-#include "tests/support/control_bounds.hpp"
+#include "tests/support/control_looks.hpp"
 
 namespace setup_testing {
 namespace {
@@ -108,6 +108,9 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     EXPECT_TRUE(run.form.Button1.Visible());
     EXPECT_EQ(run.form.ClientWidth(), 544);
     EXPECT_EQ(run.form.ClientHeight(), 284);
+    EXPECT_EQ(run.form.BorderStyle(), ui::BorderStyle::Single);
+    EXPECT_EQ(run.form.Position(), ui::FormPosition::ScreenCenter);
+    EXPECT_EQ(test_support::Face(run.form.Font()), "MS Sans Serif -13 bold");
     const test_support::ControlBounds layout[] = {
         {"Memo1", 8, 8, 529, 185},
         {"Button1", 177, 202, 75, 25},
