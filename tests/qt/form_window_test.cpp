@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -164,6 +164,39 @@ TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
     form.label.SetCaption("<b>Ann</b> Lee");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name).toStdString(),
               "<b>Ann</b> Lee");
+}
+
+// The title bar has the buttons that the border and its icons ask for, and follows them.
+TEST_F(FormWindowTest, TheTitleBarHasTheButtonsOfTheBorderAndItsIcons) {
+    struct Row {
+        const char* name;
+        ui::BorderStyle style;
+        ui::BorderIcons icons;
+        bool title, close, minimize, maximize;
+    };
+    using B = ui::BorderStyle;
+    const Row rows[] = {
+        {"a data page", B::Single, {true, false, false}, true, true, false, false},
+        {"the graph page", B::Sizeable, {true, true, true}, true, true, true, true},
+        {"the installer", B::Dialog, {true, true, true}, true, true, false, false},
+        {"no system menu", B::Single, {false, true, true}, true, false, false, false},
+        {"no border", B::None, {true, true, true}, false, false, false, false},
+    };
+    auto& form = app.CreateForm<EveryKindForm>("Form1");
+    form.Show();
+    QWidget& window = WindowOf(form);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form.SetBorderStyle(row.style);
+        form.SetBorderIcons(row.icons);
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !row.title);
+        EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), row.title);
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), row.close);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), row.minimize);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), row.maximize);
+        EXPECT_TRUE(window.isVisible()) << "shown again after the change";
+    }
 }
 
 TEST_F(FormWindowTest, AMemoShowsTheScrollBarsTheModelAsksFor) {
