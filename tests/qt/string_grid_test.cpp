@@ -94,15 +94,16 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     EXPECT_EQ(Header(Qt::Vertical, 35), "35");
 }
 
-// Each fixed cell shows its own text: the corner, as the plan table's "Age1", and nothing of
-// the heading beside it; the headings and the ages.
-TEST_F(StringGridViewTest, EachFixedCellShowsItsText) {
+// Each cell shows its own text: the corner, as the plan table's "Age1", and nothing of the
+// heading beside it; the headings, the ages and the figures.
+TEST_F(StringGridViewTest, EachCellShowsItsText) {
     QHeaderView& top = *view->horizontalHeader();
     QHeaderView& left = *view->verticalHeader();
     const QRect corner(left.x(), top.y(), left.width(), top.height());
+    const QRect figure = view->visualRect(view->model()->index(0, 0));
     const auto shot = [&] {
-        return std::array{view->grab(corner).toImage(), top.grab().toImage(),
-                          left.grab().toImage()};
+        return std::array{view->grab(corner).toImage(), top.grab().toImage(), left.grab().toImage(),
+                          view->viewport()->grab(figure).toImage()};
     };
     const auto shown = shot();
     form.grid.SetCell(1, 0, "   other");
@@ -112,6 +113,8 @@ TEST_F(StringGridViewTest, EachFixedCellShowsItsText) {
     EXPECT_NE(shot()[2], shown[2]) << "an age did not show";
     form.grid.SetCell(0, 0, "");
     EXPECT_NE(shot()[0], shown[0]) << "the corner cell's text did not show";
+    form.grid.SetCell(1, 1, "");
+    EXPECT_NE(shot()[3], shown[3]) << "a figure did not show";
 }
 
 TEST_F(StringGridViewTest, SelectionGoesBothWays) {
