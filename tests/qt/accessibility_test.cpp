@@ -200,7 +200,14 @@ TEST_F(AccessibilityTest, RadioButtonsAreAnnouncedAsRadioButtonsWithTheirChecked
             const QAccessibleInterface& radio = Accessible(*widget);
             EXPECT_EQ(radio.role(), QAccessible::RadioButton);
             EXPECT_TRUE(radio.state().checkable);
+            // The caption is its name, said once, not again as its description.
+            EXPECT_EQ(radio.text(QAccessible::Description).toStdString(), "");
         }
+        if (form.Name() == "f7tax")
+            EXPECT_EQ(Accessible(WidgetOf<QWidget>(form, "GroupBox1"))
+                          .text(QAccessible::Description)
+                          .toStdString(),
+                      "");
     });
     planner.f20about().Return1.Click();  // back to the home status page, as it was left
     pages::Tf17assets& page = planner.f17assets();

@@ -156,6 +156,9 @@ TEST_F(FormWindowTest, ColoursFontsAndCaptionsAreTheModels) {
     EXPECT_EQ(WindowOf(form).ClientArea().palette().color(QPalette::Window), QColor(255, 255, 0));
 
     // Changes of look after the window exists reach it too.
+    form.button.SetFont(
+        ui::Font{"MS Sans Serif", -13, ui::FontStyle::Bold | ui::FontStyle::Italic, ui::clBlack});
+    EXPECT_TRUE(WidgetOf<QPushButton>(form, "Button1").font().italic());
     form.edit.SetColor(ui::clLime);
     form.label.SetCaption("A&&B");
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0, 255, 0));
@@ -196,6 +199,8 @@ TEST_F(FormWindowTest, TheTitleBarHasTheButtonsOfTheBorderAndItsIcons) {
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), row.minimize);
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), row.maximize);
         EXPECT_TRUE(window.isVisible()) << "shown again after the change";
+        // Only a sizeable window can be dragged to another size.
+        EXPECT_EQ(window.minimumSize() == window.maximumSize(), row.style != B::Sizeable);
     }
 }
 

@@ -70,6 +70,7 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
               2 + metrics.horizontalAdvance(QStringLiteral("   T3")) + 1);
     EXPECT_EQ(view->verticalHeader()->width(), 36);
     EXPECT_EQ(view->verticalHeader()->sectionSize(0), 20);
+    EXPECT_EQ(view->horizontalHeader()->height(), 20);
     EXPECT_EQ(view->horizontalHeader()->palette().color(QPalette::Button), QColor(255, 255, 0));
     EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0, 255, 255));
 
