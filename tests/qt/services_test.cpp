@@ -125,6 +125,27 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
 
 using HelpWindowFocusTest = QtBackendTest;
 
+// The help key of a window shows its topic; a window without a help context shows none.
+TEST_F(HelpWindowFocusTest, TheHelpKeyShowsTheTopicOfTheWindowsContext) {
+    TempFolder folder;
+    const std::string file = folder.Path("ledra.hlp");
+    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
+                           "</body></html>";
+    auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
+    if (help.Window()) help.Window()->close();
+    auto& page = app.CreateForm<PlainForm>("Graph");
+    page.SetHelpFile(file);
+    page.Show();
+    page.UserHelp();
+    EXPECT_TRUE(help.Window() == nullptr || !help.Window()->isVisible()) << "context 0";
+    page.SetHelpContext(400);
+    page.UserHelp();
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_TRUE(help.Window()->isVisible());
+    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    help.Window()->close();
+}
+
 // Help asked for again while its window is open behind the page: the window comes to the front
 // with the keyboard, so Escape and Alt+Left work at once.
 TEST_F(HelpWindowFocusTest, HelpAskedForAgainTakesTheFocusFromThePage) {
