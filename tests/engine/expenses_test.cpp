@@ -28,6 +28,7 @@ TEST(HomeRunningCosts, ScaledFromTheMoveYearByStatus) {
         {"sell and buy, no home value", 4, 0, 300000, 0, 95, 15},
         {"sell and rent", 5, 200000, 0, 9000, 73, 12},  // 95 / 1.3 = 73.08, 15 / 1.3 = 11.5
         {"sell and rent, no rent", 5, 200000, 0, 0, 95, 15},
+        {"sell and rent at a dollar a year", 5, 200000, 0, 1, 73, 12},
         {"sell and rent, no home value", 5, 0, 0, 9000, 95, 15},
         {"own", 2, 200000, 300000, 9000, 95, 15},
         {"rent", 1, 0, 300000, 9000, 95, 15},
