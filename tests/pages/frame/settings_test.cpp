@@ -120,6 +120,22 @@ TEST_F(SettingsTest, SaveRemembersThePlaceOfThePageItWasChosenOn) {
     EXPECT_EQ(Settings().ReadInteger("myLeft"), 40);
 }
 
+// New forgets the plan's file in the settings too, and remembers the page's own place.
+TEST_F(SettingsTest, NewRemembersTheNewPlanAndThePagesPlace) {
+    pages::Planner& planner = run.Planner();
+    ASSERT_TRUE(
+        run.LoadPlan(machine.WritePlan(machine.OtherFolder(), "Away.plan", MarkedPlan("A"))));
+    planner.SaveSettings(20, 20);
+    planner.f1graph().UserMove(30, 70);
+    run.Messages.Expect(ui::MessageKind::Warning, "Do you first want to save [Away.plan]?",
+                        ui::MessageButton::No);
+    planner.f1graph().Find<ui::MenuItem>("New1")->UserClick();
+    os::Registry settings = Settings();
+    EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "JohnSmith.plan");
+    EXPECT_EQ(settings.ReadInteger("myTop"), 70);
+    EXPECT_EQ(settings.ReadInteger("myLeft"), 30);
+}
+
 // A maximized page has the screen's size and place; the settings keep the ones it returns to.
 TEST_F(SettingsTest, AProgramEndedWithMaximizedPagesKeepsTheirNormalSizes) {
     pages::Planner& planner = run.Planner();
