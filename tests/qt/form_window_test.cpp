@@ -25,7 +25,10 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/gfx/recording_bitmap.hpp"
+#include "platform/qt/gfx/qt_bitmap.hpp"
 #include "platform/qt/help_window.hpp"
+#include "platform/ui/image.hpp"
 #include "tests/qt/qt_fixture.hpp"
 
 namespace qttest {
@@ -359,6 +362,30 @@ TEST_F(FormWindowTest, TheTextWidgetsPaintTheirColourAndText) {
         EXPECT_GT(aqua, shot.width() * shot.height() / 4) << "the colour";
         EXPECT_GT(dark, 10) << "the text";
     }
+}
+
+// An image shows its picture from its top-left corner, a new picture in place of the old, and
+// a picture of another kind of bitmap too.
+TEST_F(FormWindowTest, AnImageShowsItsPicture) {
+    auto& form = app.CreateForm<PlainForm>("Form1");
+    auto& image = form.Add<ui::Image>("Image1");
+    image.SetBounds(10, 10, 60, 40);
+    form.Show();
+    const auto pictureOf = [](gfx::Color color) {
+        auto picture = std::make_unique<qtui::QtBitmap>(60, 40);
+        picture->Canvas().Brush.Color = color;
+        picture->Canvas().FillRect({0, 0, 30, 20});
+        return picture;
+    };
+    QWidget& widget = WidgetOf<QWidget>(form, "Image1");
+    image.SetPicture(pictureOf(gfx::RGB(255, 0, 0)));
+    EXPECT_EQ(widget.grab().toImage().pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(widget.grab().toImage().pixelColor(45, 30), QColor(255, 255, 255));
+    image.SetPicture(pictureOf(gfx::RGB(0, 0, 255)));
+    EXPECT_EQ(widget.grab().toImage().pixelColor(5, 5), QColor(0, 0, 255));
+    // The tests' recording bitmap reads white everywhere.
+    image.SetPicture(std::make_unique<gfx::RecordingBitmap>(60, 40));
+    EXPECT_EQ(widget.grab().toImage().pixelColor(5, 5), QColor(255, 255, 255));
 }
 
 TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {

@@ -187,6 +187,7 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
     EXPECT_EQ(assetLines.aqua[0].From, (gfx::Point{kL, kT + 3 * kH}));
     EXPECT_EQ(assetLines.aqua[0].To, (gfx::Point{4800 - kL, kT + 3 * kH}));
     EXPECT_EQ(assetLines.aqua[1].From, (gfx::Point{kL, kT + 3 * kH + 3}));
+    EXPECT_EQ(assetLines.aqua[2].From, (gfx::Point{kL, kT + 4 * kH}));
     // Across the page: aqua under the headings (rows 3 and 4) and between the years, black at
     // every fifth year, rows 5, 10 ... 45.
     for (int i = 1; i <= 8; ++i)
