@@ -385,7 +385,9 @@ TEST_F(FormWindowTest, AnImageShowsItsPicture) {
     EXPECT_EQ(widget.grab().toImage().pixelColor(5, 5), QColor(0, 0, 255));
     // The tests' recording bitmap reads white everywhere.
     image.SetPicture(std::make_unique<gfx::RecordingBitmap>(60, 40));
-    EXPECT_EQ(widget.grab().toImage().pixelColor(5, 5), QColor(255, 255, 255));
+    const QImage shown = widget.grab().toImage();
+    for (const QPoint at : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 39), QPoint(5, 5)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(255, 255, 255)) << at.x() << "," << at.y();
 }
 
 TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {
