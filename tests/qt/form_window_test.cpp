@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "platform/gfx/recording_bitmap.hpp"
@@ -480,9 +479,7 @@ TEST_F(FormWindowTest, TheEventLoopEndsOnlyWhenTheModelTerminates) {
 // box and then the help window while the main form is hidden.
 TEST_F(FormWindowTest, ClosingTheLastWindowThatShowsDoesNotEndTheLoop) {
     TempFolder folder;
-    const std::string helpFile = folder.Path("ledra.hlp");
-    std::ofstream(helpFile) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2>"
-                               "</section></body></html>";
+    const std::string helpFile = WriteGraphPageHelp(folder);
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
     auto& mainForm = app.CreateForm<PlainForm>("Main");
     mainForm.SetBounds(20, 20, 300, 200);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,14 @@ namespace qttest {
 qtui::Backend& TheBackend();
 
 using testing_support::TempFolder;
+
+// A help file with the graph page's topic alone; returns its path.
+inline std::string WriteGraphPageHelp(const TempFolder& folder) {
+    const std::string file = folder.Path("ledra.hlp");
+    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
+                           "</body></html>";
+    return file;
+}
 
 class PlainForm : public ui::Form {
   public:

@@ -10,7 +10,6 @@
 #include <QTreeView>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <vector>
 
@@ -28,14 +27,6 @@ namespace {
 const QRect SmallScreen(0, 0, 800, 600);
 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-// A help file with the graph page's topic alone; returns its path.
-std::string WriteGraphPageHelp(const TempFolder& folder) {
-    const std::string file = folder.Path("ledra.hlp");
-    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
-                           "</body></html>";
-    return file;
-}
 
 TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens) {
     ASSERT_EQ(ScreenArea(), SmallScreen);

@@ -128,9 +128,7 @@ using HelpWindowFocusTest = QtBackendTest;
 // The help key of a window shows its topic; a window without a help context shows none.
 TEST_F(HelpWindowFocusTest, TheHelpKeyShowsTheTopicOfTheWindowsContext) {
     TempFolder folder;
-    const std::string file = folder.Path("ledra.hlp");
-    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
-                           "</body></html>";
+    const std::string file = WriteGraphPageHelp(folder);
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
     if (help.Window()) help.Window()->close();
     auto& page = app.CreateForm<PlainForm>("Graph");
@@ -150,9 +148,7 @@ TEST_F(HelpWindowFocusTest, TheHelpKeyShowsTheTopicOfTheWindowsContext) {
 // with the keyboard, so Escape and Alt+Left work at once.
 TEST_F(HelpWindowFocusTest, HelpAskedForAgainTakesTheFocusFromThePage) {
     TempFolder folder;
-    const std::string file = folder.Path("ledra.hlp");
-    std::ofstream(file) << "<html><body><section id=\"help-400\"><h2>Graph Page</h2></section>"
-                           "</body></html>";
+    const std::string file = WriteGraphPageHelp(folder);
     auto& help = dynamic_cast<qtui::QtHelpViewer&>(TheBackend().Help());
     auto& page = app.CreateForm<PlainForm>("Graph");
     page.SetBounds(20, 20, 300, 200);
