@@ -1,6 +1,8 @@
 // The string grid as a table view: fixed row and column as headers, cells read from the model,
 // the selection in both directions, nothing to edit or resize; a control kind the backend does
 // not know.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
@@ -136,6 +138,74 @@ TEST_F(StringGridViewTest, SelectionGoesBothWays) {
     EXPECT_EQ(form.grid.Selection(), (ui::GridRect{1, 2, 3, 5}));
     form.grid.SetCurrentCell(2, 2);
     EXPECT_EQ(selection.selectedIndexes(), QModelIndexList{view->model()->index(1, 1)});
+}
+
+// What a screen reader finds of the grid: every cell, the fixed ones too, each at its place on
+// the screen and found again there; the selection; the cell with the focus; and after the grid
+// loses rows, the cells that stay.
+TEST_F(StringGridViewTest, AScreenReaderFindsEachCellWhereItStandsAndWhatIsSelected) {
+    QAccessibleInterface& table = *QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface& cells = *table.tableInterface();
+    EXPECT_EQ(table.childCount(), 30 * 4);
+    QAccessibleInterface& cell = *cells.cellAt(1, 2);  // the grid's column 3, row 2
+    EXPECT_EQ(cell.tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell.tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(cell.tableCellInterface()->rowExtent(), 1);
+    EXPECT_EQ(cell.tableCellInterface()->columnExtent(), 1);
+    // A cell says its text once and holds nothing further.
+    EXPECT_EQ(cells.cellAt(0, 0)->text(QAccessible::Name), "$1,000");
+    EXPECT_EQ(cells.cellAt(0, 0)->text(QAccessible::Description), "");
+    EXPECT_EQ(cell.childCount(), 0);
+    EXPECT_EQ(cell.indexOfChild(cells.cellAt(0, 0)), -1);
+    EXPECT_EQ(table.indexOfChild(&table), -1);
+    const QRect at = cell.rect();
+    EXPECT_EQ(table.childAt(at.center().x(), at.center().y()), &cell);
+    // The corner stands left of the first heading, which stands over the first column.
+    const QRect corner = table.child(0)->rect();
+    const QRect first = table.child(1)->rect();
+    EXPECT_EQ(corner.top(), first.top());
+    EXPECT_EQ(corner.height(), first.height());
+    EXPECT_EQ(corner.right() + 1, first.left());
+    EXPECT_EQ(first.left(), cells.cellAt(0, 0)->rect().left());
+    // Its heading stands above it, its row's age beside it.
+    const QRect heading = cell.tableCellInterface()->columnHeaderCells().front()->rect();
+    // Each fixed cell takes its grid line too.
+    EXPECT_EQ(heading.left(), at.left());
+    EXPECT_EQ(heading.width(), at.width() + 1);
+    EXPECT_EQ(heading.bottom() + 1, at.top() - view->rowViewportPosition(1));
+    const QRect age = cell.tableCellInterface()->rowHeaderCells().front()->rect();
+    EXPECT_EQ(age.top(), at.top());
+    EXPECT_EQ(age.height(), at.height() + 1);
+    EXPECT_LT(age.right(), at.left());
+
+    form.grid.SetSelection({1, 2, 2, 4});  // two columns of three rows
+    EXPECT_EQ(cells.selectedCellCount(), 6);
+    EXPECT_TRUE(cells.selectedCells().contains(cells.cellAt(3, 1)));
+    EXPECT_TRUE(cells.cellAt(1, 0)->state().selected);
+    EXPECT_FALSE(cells.cellAt(1, 2)->state().selected);
+    EXPECT_TRUE(cells.selectedRows().isEmpty());
+    form.grid.SetSelection({1, 1, 3, 2});  // the first two rows whole
+    EXPECT_EQ(cells.selectedRows(), (QList<int>{0, 1}));
+    // The selection is the user's to make, not the screen reader's.
+    EXPECT_FALSE(cells.selectRow(3));
+    EXPECT_FALSE(cells.selectColumn(1));
+    EXPECT_FALSE(cells.unselectRow(0));
+    EXPECT_FALSE(cells.unselectColumn(0));
+
+    WindowOf(form).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WindowOf(form)));
+    view->setFocus();
+    form.grid.SetCurrentCell(2, 5);
+    EXPECT_TRUE(cells.cellAt(4, 1)->state().focused);
+    EXPECT_FALSE(cells.cellAt(1, 0)->state().focused);
+
+    // Fewer years: the rows gone are no cells.
+    ASSERT_NE(cells.cellAt(20, 0), nullptr);
+    form.grid.SetRowCount(10);
+    EXPECT_EQ(table.childCount(), 10 * 4);
+    EXPECT_EQ(cells.cellAt(20, 0), nullptr);
+    EXPECT_NE(cells.cellAt(8, 0), nullptr) << "the last row";
+    EXPECT_EQ(cells.cellAt(0, 0)->text(QAccessible::Name), "$1,000");
 }
 
 // A control no binding knows.
