@@ -1,5 +1,7 @@
 // The services beside the windows: file and print dialogs, the help window, the shell's
 // "open", the printer made at first use.
+#include <gmock/gmock.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
@@ -19,9 +22,11 @@
 
 #include "platform/qt/deferred_printer.hpp"
 #include "platform/qt/desktop_shell.hpp"
+#include "platform/qt/gfx/qt_printer.hpp"
 #include "platform/qt/help_window.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "tests/qt/qt_fixture.hpp"
+#include "tests/support/pdf_pages.hpp"
 
 namespace qttest {
 namespace {
@@ -273,6 +278,25 @@ TEST(DeferredPrinterTest, NothingPrintsBeforeThePrinterIsMade) {
     EXPECT_FALSE(printer.Printing());
     printer.EndCommand();
     EXPECT_FALSE(printer.Printing());
+}
+
+// Once made, every job reaches the printer: here a PDF of two pages, one a job.
+TEST(DeferredPrinterTest, EveryJobReachesThePrinterOnceMade) {
+    TempFolder folder;
+    qtui::DeferredPrinter printer;
+    printer.Made().Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Made().Device().setOutputFileName(QString::fromStdString(folder.Path("jobs.pdf")));
+    for (const char* title : {"First", "Second"}) {
+        printer.BeginDoc();
+        EXPECT_TRUE(printer.Printing());
+        EXPECT_EQ(printer.PageWidth(), printer.Made().PageWidth());
+        printer.Canvas().DrawText(title, {100, 100, 1000, 200}, gfx::DT_NOCLIP);
+        printer.EndDoc();
+        EXPECT_FALSE(printer.Printing());
+    }
+    printer.EndCommand();
+    EXPECT_THAT(testing_support::PdfPageTexts(folder.Path("jobs.pdf")),
+                testing::ElementsAre(testing::HasSubstr("First"), testing::HasSubstr("Second")));
 }
 
 }  // namespace
