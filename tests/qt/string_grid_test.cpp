@@ -70,6 +70,11 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     const QFontMetrics metrics(view->horizontalHeader()->font());
     EXPECT_EQ(view->horizontalHeader()->sectionSize(2),
               2 + metrics.horizontalAdvance(QStringLiteral("   T3")) + 1);
+    // The first column too, when a new heading no longer fits.
+    form.grid.SetColWidth(1, 12);
+    form.grid.SetCell(1, 0, "   T1 wide");
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0),
+              2 + metrics.horizontalAdvance(QStringLiteral("   T1 wide")) + 1);
     EXPECT_EQ(view->verticalHeader()->width(), 36);
     EXPECT_EQ(view->verticalHeader()->sectionSize(0), 20);
     EXPECT_EQ(view->horizontalHeader()->height(), 20);
