@@ -191,6 +191,8 @@ TEST(RetirementExpenseFactor, CountsRetiredHalves) {
          65,
          1000,
          {1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 0.95L, 0.95L}},
+        // Person 2 retires the next year: the reduction starts at j = 1.
+        {"person 1 retired, person 2 next year", 66, 66, 64, 65, 0, {1.0L, 0.9L, 0.9L}},
         {"both retired", 66, 66, 64, 64, 0, {1.0L, 1.0L, 1.0L, 1.0L}},
         {"one person", 40, 65, 15, 0, 0, {1.0L, 1.0L, 1.0L}},
         // Person 2 retired already, person 1 retires in 5 years: person 2's pension decides,
