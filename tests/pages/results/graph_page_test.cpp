@@ -531,4 +531,19 @@ TEST_F(GraphPageTest, DollarItemNamesTheCalendarYearInForceWhenShownAgain) {
     EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(), "&Dollars(Inflation Adjusted)");
 }
 
+// New in current-year dollars names the new plan's year, the current one.
+TEST_F(GraphPageTest, NewInCurrentYearDollarsNamesTheNewPlansYear) {
+    planner().Plan.CalendarYear = 2005;
+    page().DollarsInflationAdjusted1.UserClick();
+    ASSERT_EQ(page().DollarsInflationAdjusted1.Caption(), "&Dollars(Current 2005)");
+    const int sampleYear = planner().Plan.CalendarYear;
+    program.Messages.Expect(ui::MessageKind::Warning, "Do you first want to save [Double.plan]?",
+                            ui::MessageButton::No);
+    Item(page(), "New1").UserClick();
+    ASSERT_NE(planner().Plan.CalendarYear, sampleYear);
+    EXPECT_FALSE(page().DollarsInflationAdjusted1.Checked());
+    EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(),
+              "&Dollars(Current " + std::to_string(planner().Plan.CalendarYear) + ")");
+}
+
 }  // namespace
