@@ -141,6 +141,20 @@ TEST_F(PageLooksTest, EachWindowAndItsColouredControlsShowTheirColour) {
     }
 }
 
+// The graph and plan pages can be resized and have every button of a title bar; the other
+// pages have a single border and the system menu alone.
+TEST_F(PageLooksTest, EachPageHasTheBorderAndTitleButtonsOfItsKind) {
+    for (Page* window : run.Planner().Windows()) {
+        SCOPED_TRACE(window->Name());
+        const bool sizeable =
+            window->Number() == GraphPageNumber || window->Number() == PlanPageNumber;
+        EXPECT_EQ(window->BorderStyle(),
+                  sizeable ? ui::BorderStyle::Sizeable : ui::BorderStyle::Single);
+        EXPECT_EQ(window->BorderIcons(), (sizeable ? ui::BorderIcons{true, true, true}
+                                                   : ui::BorderIcons{true, false, false}));
+    }
+}
+
 // A control outside its page, or its panel, cannot be seen, and an edit there not typed into.
 TEST_F(PageLooksTest, EveryControlOfAFixedPageStandsOnIt) {
     for (Page* window : run.Planner().Windows()) {

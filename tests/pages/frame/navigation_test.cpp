@@ -261,6 +261,13 @@ TEST_F(NavigationTest, HidingAPageMovesEveryWindowToItsPlaceExceptWhileShuttingD
 
 // Pages with a hide of their own (tax, home status) carry the place on every road out too.
 TEST_F(NavigationTest, EveryPagesHideTakesItsPlaceToTheOtherWindows) {
+    Window(GraphPageNumber).UserResize(700, 600);
+    const int graphWidth = Window(GraphPageNumber).Width();
+    const int graphHeight = Window(GraphPageNumber).Height();
+    const int personWidth = Window(PersonPageNumber).Width();
+    const int personHeight = Window(PersonPageNumber).Height();
+    ASSERT_NE(graphWidth, graphHeight);
+    ASSERT_NE(personWidth, personHeight);
     int shift = 0;
     for (Page* window : planner.Windows()) {
         SCOPED_TRACE(window->ClassName());
@@ -268,11 +275,16 @@ TEST_F(NavigationTest, EveryPagesHideTakesItsPlaceToTheOtherWindows) {
         window->Show();
         window->UserMove(shift, 2 * shift);
         window->Hide();
-        Page& other = window == &Window(GraphPageNumber) ? planner.f20about()
-                                                         : Window(GraphPageNumber);
+        Page& other =
+            window == &Window(GraphPageNumber) ? planner.f20about() : Window(GraphPageNumber);
         EXPECT_EQ(other.Left(), shift);
         EXPECT_EQ(other.Top(), 2 * shift);
     }
+    // Only the place moves: each window keeps its size.
+    EXPECT_EQ(Window(GraphPageNumber).Width(), graphWidth);
+    EXPECT_EQ(Window(GraphPageNumber).Height(), graphHeight);
+    EXPECT_EQ(Window(PersonPageNumber).Width(), personWidth);
+    EXPECT_EQ(Window(PersonPageNumber).Height(), personHeight);
 }
 
 TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheMessageLoopsNextTurnNotInAPaint) {
