@@ -103,8 +103,8 @@ TEST_F(SettingsTest, ClosingTheGraphPageWritesTheSettingsAndEnds) {
     EXPECT_EQ(Settings().ReadInteger("myLeft"), 70);
 }
 
-// Save on either result page remembers that page's own place.
-TEST_F(SettingsTest, SaveRemembersThePlaceOfThePageItWasChosenOn) {
+// Save and Open on either result page remember that page's own place.
+TEST_F(SettingsTest, SaveAndOpenRememberThePlaceOfThePageTheyWereChosenOn) {
     pages::Planner& planner = run.Planner();
     planner.f1graph().UserMove(30, 70);
     run.Dialogs.ExpectSave(machine.OtherFolder() + "Mine.plan");
@@ -118,6 +118,14 @@ TEST_F(SettingsTest, SaveRemembersThePlaceOfThePageItWasChosenOn) {
     planner.f2plan().Find<ui::MenuItem>("Save1")->UserClick();
     EXPECT_EQ(Settings().ReadInteger("myTop"), 90);
     EXPECT_EQ(Settings().ReadInteger("myLeft"), 40);
+
+    planner.f2plan().UserMove(50, 110);
+    run.Messages.Expect(ui::MessageKind::Warning, "Do you first want to save [Mine.plan]?",
+                        ui::MessageButton::No);
+    run.Dialogs.ExpectOpen(machine.OtherFolder() + "Mine.plan");
+    planner.f2plan().Find<ui::MenuItem>("Open1")->UserClick();
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 110);
+    EXPECT_EQ(Settings().ReadInteger("myLeft"), 50);
 }
 
 // New forgets the plan's file in the settings too, and remembers the page's own place.
