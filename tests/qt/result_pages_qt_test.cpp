@@ -1,5 +1,5 @@
 // The graph and plan table pages in real windows, driven by the keyboard: the keys of their File
-// menus, and Ctrl+C on the table.
+// menus, and Ctrl+C on the table; and the bitmap the graph page saves.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/gfx/qt_bitmap.hpp"
+#include "platform/ui/scripted_services.hpp"
 #include "tests/qt/qt_planner.hpp"
 
 namespace qttest {
@@ -41,6 +44,45 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : &window, key, modifiers);
+}
+
+// The Planner drawing on real bitmaps, as the program does.
+class RealPicturesTest : public QtBackendTest {
+  protected:
+    test_support::TestMachine machine;
+    os::RecordingHelpViewer help;
+    os::RecordingShell shell;
+    qtui::QtBitmapFactory bitmaps;
+    gfx::RecordingPrinter printer;
+    pages::Planner planner{{app,
+                            TheBackend().Screen(),
+                            help,
+                            shell,
+                            bitmaps,
+                            printer,
+                            TheBackend().Clipboard(),
+                            machine.ProgramFile(),
+                            {}}};
+};
+
+// Save Bitmap writes the graph as the page shows it, pixel for pixel.
+TEST_F(RealPicturesTest, SaveBitmapWritesTheGraphAsThePageShowsIt) {
+    app.ShowMainForm();
+    ui::ScriptedDialogs dialogs(app, [](const std::string& failure) { ADD_FAILURE() << failure; });
+    TempFolder folder;
+    dialogs.ExpectSave(folder.Path("graph.bmp"));
+    pages::Tf1graph& graph = planner.f1graph();
+    graph.Find<ui::MenuItem>("SaveBitmap1")->UserClick();
+    const QImage saved = QImage(QString::fromStdString(folder.Path("graph.bmp")), "BMP")
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(graph.Image1.Width(), graph.Image1.Height()));
+    const QImage shown = qtui::ToQImage(*graph.Image1.Picture())
+                             .copy(0, 0, saved.width(), saved.height())
+                             .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) differing += saved.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ResultPagesQtTest, TheFileKeysShowBesideTheirItemsAndRunThemOnBothResultPages) {
