@@ -290,6 +290,10 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     engine::Recalculate(f.context);
     EXPECT_EQ(f.forecast[1].DebtPayments,
               8000 + rtl::RoundHalfEven(engine::PaymentFactor(p, 5) * 5000));
+    // One year left: the whole debt with a year's interest, 5000 x 1.06.
+    p.DebtYears = 1;
+    engine::Recalculate(f.context);
+    EXPECT_EQ(f.forecast[1].DebtPayments, 8000 + 5300);
 }
 
 TEST(ForecastFirstYear, OnlyTheStudentFinishingInThePlansYearOwesInYearOne) {
