@@ -10,6 +10,7 @@
 #include "planner/pages/pages.hpp"
 #include "platform/ui/caption_control.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/text_controls.hpp"
 #include "tests/support/control_looks.hpp"
 #include "tests/support/headless_planner.hpp"
 
@@ -229,8 +230,9 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
 }
 
 // The instructions take the page's width and the room below its rows down to its foot, a
-// few pixels above the bottom edge, so that every line but those scrolled to shows.
-TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFoot) {
+// few pixels above the bottom edge, so that every line but those scrolled to shows; they are
+// read only.
+TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFootReadOnly) {
     for (Page* window : run.Planner().Windows()) {
         if (!IsPageNumber(window->Number()) || window->Number() < PersonPageNumber) continue;
         const auto* memo = window->Find<ui::Control>("Memo1");
@@ -241,6 +243,10 @@ TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFoot) {
         EXPECT_TRUE(right >= 479 && right <= 485) << name << " " << right;
         const int bottom = memo->Top() + memo->Height();
         EXPECT_TRUE(bottom >= 500 && bottom <= 510) << name << " " << bottom;
+        // The instructions are read, not typed into; the expense summary's memo takes notes.
+        const auto* text = dynamic_cast<const ui::Memo*>(memo);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->ReadOnly(), window->Number() != ExpensePageNumber) << name;
     }
 }
 
