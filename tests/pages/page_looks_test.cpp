@@ -1,5 +1,7 @@
-// How the pages look: each window's colour, the face and colour of its controls, one or two of
-// each kind, from the pages' layouts, and every control inside the page that holds it.
+// How the pages look: each window's border and colour, the face and colour of its controls, one
+// or two of each kind, from the pages' layouts; every control inside the page that holds it, at
+// the place its layout gives where the layout gives one, and none over another; the
+// instructions at each page's foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
