@@ -1,5 +1,6 @@
-// The generic binder: every control kind at its place, both directions of the binding, menus,
-// the close box, activation, the user's resizing and moving, screenshots.
+// The generic binder: every control kind at its place, both directions of the binding, the
+// title bar and the style, images, menus, the close box, activation, the user's resizing and
+// moving, screenshots.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
-// The string grid as a table view: fixed row and column as headers, cells read from the model,
-// the selection in both directions, nothing to edit or resize; a control kind the backend does
-// not know.
+// The string grid as a table view: fixed row and column as headers, cells read from the model
+// and painted, the selection in both directions, nothing to edit or resize, and what a screen
+// reader finds of it; a control kind the backend does not know.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QHeaderView>
