@@ -12,12 +12,14 @@
 
 namespace qttest {
 
-class QtPlannerTest : public QtBackendTest {
+// Drawing on the tests' recording bitmaps, or on the program's own.
+template <class Bitmaps>
+class QtPlannerTestOn : public QtBackendTest {
   protected:
     test_support::TestMachine machine;
     os::RecordingHelpViewer help;
     os::RecordingShell shell;
-    gfx::RecordingBitmapFactory bitmaps;
+    Bitmaps bitmaps;
     gfx::RecordingPrinter printer;
     pages::Planner planner{{app,
                             TheBackend().Screen(),
@@ -29,5 +31,7 @@ class QtPlannerTest : public QtBackendTest {
                             machine.ProgramFile(),
                             {}}};
 };
+
+using QtPlannerTest = QtPlannerTestOn<gfx::RecordingBitmapFactory>;
 
 }  // namespace qttest

@@ -46,24 +46,8 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focused ? focused : &window, key, modifiers);
 }
 
-// The Planner drawing on real bitmaps, as the program does.
-class RealPicturesTest : public QtBackendTest {
-  protected:
-    test_support::TestMachine machine;
-    os::RecordingHelpViewer help;
-    os::RecordingShell shell;
-    qtui::QtBitmapFactory bitmaps;
-    gfx::RecordingPrinter printer;
-    pages::Planner planner{{app,
-                            TheBackend().Screen(),
-                            help,
-                            shell,
-                            bitmaps,
-                            printer,
-                            TheBackend().Clipboard(),
-                            machine.ProgramFile(),
-                            {}}};
-};
+// The Planner drawing on the program's own bitmaps.
+using RealPicturesTest = QtPlannerTestOn<qtui::QtBitmapFactory>;
 
 // Save Bitmap writes the graph as the page shows it, pixel for pixel.
 TEST_F(RealPicturesTest, SaveBitmapWritesTheGraphAsThePageShowsIt) {
