@@ -231,6 +231,48 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
     }
 }
 
+// The category pages whose layouts give the top of each row and heading: the edits and the
+// headings stand there, the headings with their captions.
+TEST_F(PageLooksTest, EachRowOfACategoryPageStandsAtItsTop) {
+    const struct {
+        const char* window;
+        const char* control;
+        int top;
+        const char* caption;  // a heading's; none for an edit
+    } rows[] = {
+        {"f12com", "Edit1", 15, nullptr},           {"f12com", "Edit2", 42, nullptr},
+        {"f12com", "Edit3", 70, nullptr},           {"f12com", "Edit4", 98, nullptr},
+        {"f12com", "Edit5", 125, nullptr},          {"f12com", "Edit6", 153, nullptr},
+        {"f12com", "Edit7", 181, nullptr},          {"f12com", "Edit9", 215, nullptr},
+        {"f13tain", "Label10", 6, "Entertainment"}, {"f13tain", "Edit1", 29, nullptr},
+        {"f13tain", "Edit2", 53, nullptr},          {"f13tain", "Edit3", 77, nullptr},
+        {"f13tain", "Edit4", 101, nullptr},         {"f13tain", "Label9", 130, "Gifts Annual"},
+        {"f13tain", "Edit5", 148, nullptr},         {"f13tain", "Edit6", 171, nullptr},
+        {"f13tain", "Edit7", 195, nullptr},         {"f13tain", "Edit8", 219, nullptr},
+        {"f13tain", "Edit9", 259, nullptr},         {"f14food", "Edit1", 4, nullptr},
+        {"f14food", "Edit2", 33, nullptr},          {"f14food", "Edit3", 63, nullptr},
+        {"f14food", "Edit4", 92, nullptr},          {"f14food", "Edit5", 122, nullptr},
+        {"f14food", "Edit6", 150, nullptr},         {"f14food", "Edit7", 180, nullptr},
+        {"f14food", "Edit9", 218, nullptr},         {"f11med", "Label10", 3, "John Smith"},
+        {"f11med", "Edit1", 25, nullptr},           {"f11med", "Edit2", 49, nullptr},
+        {"f11med", "Edit3", 73, nullptr},           {"f11med", "Edit4", 98, nullptr},
+        {"f11med", "Label9", 127, "Mary Smith"},    {"f11med", "Edit5", 147, nullptr},
+        {"f11med", "Edit6", 170, nullptr},          {"f11med", "Edit7", 193, nullptr},
+        {"f11med", "Edit8", 217, nullptr},          {"f11med", "Edit9", 253, nullptr},
+        {"f15edu", "Label10", -1, "Student #1"},    {"f15edu", "Label6", 107, "Student #2"},
+        {"f15edu", "Label13", 218, "Student #3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.window) + " " + row.control);
+        const ui::Control& control = ControlOf(row.window, row.control);
+        EXPECT_EQ(control.Top(), row.top);
+        if (row.caption == nullptr) continue;
+        const auto* heading = dynamic_cast<const ui::CaptionControl*>(&control);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->Caption(), row.caption);
+    }
+}
+
 // The instructions take the page's width and the room below its rows down to its foot, a
 // few pixels above the bottom edge, so that every line but those scrolled to shows; they are
 // read only.
