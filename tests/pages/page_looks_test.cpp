@@ -231,6 +231,29 @@ TEST_F(PageLooksTest, EveryLabelAndEditIsOneLineHigh) {
     }
 }
 
+// The hints that tell what a control is for, shown as a tip and read by a screen reader.
+TEST_F(PageLooksTest, EachHintSaysWhatItsControlIsFor) {
+    const struct {
+        const char* window;
+        const char* control;
+        const char* hint;
+    } rows[] = {
+        {"f3person", "Edit1", "First Person Name"},
+        {"f3person", "Edit5", "Second Person Name"},
+        {"f3person", "CheckBox2", "Remove or Add Second Person"},
+        {"f6assets", "Button1", "Important home status details"},
+        {"f4expense", "Button1", "Click to Enter Detailed Expenses"},
+        {"f4expense", "Button8", "Click to Enter Detailed Expenses"},
+        {"f17assets", "Panel1", "Select home status radio button"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.window) + " " + row.control);
+        const ui::Control& control = ControlOf(row.window, row.control);
+        EXPECT_EQ(control.Hint(), row.hint);
+        EXPECT_TRUE(control.ShowHint());
+    }
+}
+
 // The category pages whose layouts give the top of each row and heading: the edits and the
 // headings stand there, the headings with their captions.
 TEST_F(PageLooksTest, EachRowOfACategoryPageStandsAtItsTop) {
