@@ -83,6 +83,7 @@ def _is_operand_end(t: Token) -> bool:
 
 
 def _edit(path, source, start, end, replacement, operator, line) -> Mutant:
+    """The mutant with the text of the lines it changes, before and after."""
     line_start = source.rfind("\n", 0, start) + 1
     line_end = source.find("\n", end)
     line_end = len(source) if line_end < 0 else line_end
@@ -154,9 +155,7 @@ def _call_removals(path, source, tokens, pairs):
         end = _call_statement_end(tokens, k, pairs)
         if end is None:
             continue
-        semi = tokens[end]
-        yield Mutant(path, t.line, t.start, semi.start, "", "call",
-                     _squeeze(source[t.start:semi.end]), "(removed)")
+        yield _edit(path, source, t.start, tokens[end].start, "", "call", t.line)
 
 
 def _call_statement_end(tokens, k, pairs):
@@ -208,9 +207,8 @@ def _swaps(path, source, tokens, pairs):
                 continue
             start, end = tokens[a1].start, tokens[b2].end
             between = source[tokens[b1].end:tokens[a2].start]
-            replacement = second + between + first
-            yield Mutant(path, tokens[a1].line, start, end, replacement, "swap",
-                         _squeeze(source[start:end]), _squeeze(replacement))
+            yield _edit(path, source, start, end, second + between + first, "swap",
+                        tokens[a1].line)
 
 
 def _top_level_args(tokens, pairs, open_k, close_k):

@@ -55,10 +55,18 @@ class MutantsOfASource(unittest.TestCase):
         made = {m.apply(source) for m in mutants_of("f.cpp", source, lines={2})}
         self.assertEqual(made, {"a = 1;\nb = c <= d;\n"})
 
-    def test_the_report_line_names_file_line_and_change(self):
-        source = "x = 1;\nif (a < b) g();\n"
-        m = [m for m in mutants_of("planner/f.cpp", source) if m.operator == "boundary"][0]
-        self.assertEqual(m.describe(), "planner/f.cpp:2: if (a < b) g(); -> if (a <= b) g();")
+    def test_the_report_line_names_file_line_and_the_lines_changed(self):
+        rows = [
+            ("boundary", "x = 1;\nif (a < b) g();\n",
+             "planner/f.cpp:2: if (a < b) g(); -> if (a <= b) g();"),
+            ("swap", "x = 1;\nif (ok) Move(recorded,\n             name);\n",
+             "planner/f.cpp:2: if (ok) Move(recorded, name); -> if (ok) Move(name, recorded);"),
+            ("call", "x = 1;\nif (ok) w.Show();\n", "planner/f.cpp:2: if (ok) w.Show(); -> if (ok) ;"),
+        ]
+        for operator, source, expected in rows:
+            with self.subTest(operator):
+                [m] = mutants_of("planner/f.cpp", source, None, (operator,))
+                self.assertEqual(m.describe(), expected)
 
 
 class TestProgramsOfAFile(unittest.TestCase):
