@@ -3,6 +3,7 @@
 from dataclasses import dataclass
 import re
 
+from .names import local_changes, member_changes
 from .tokens import KEYWORDS, VALUE_WORDS, Token, tokenize
 
 
@@ -30,7 +31,7 @@ OPERATOR_NAMES = {"<": "boundary", "<=": "boundary", ">": "boundary", ">=": "bou
                   "==": "equality", "!=": "equality", "&&": "logic", "||": "logic",
                   "+": "arithmetic", "-": "arithmetic", "+=": "arithmetic", "-=": "arithmetic"}
 ALL_OPERATORS = ("boundary", "equality", "logic", "negation", "arithmetic", "constant",
-                 "return", "call", "swap")
+                 "return", "call", "swap", "member", "local")
 
 # After these a "+" or "-" is unary.
 _UNARY_BEFORE = frozenset({"return", "case", "throw", "co_return", "sizeof", "else", "do"})
@@ -49,6 +50,11 @@ def mutants_of(path: str, source: str, lines: set[int] | None = None,
     found = [m for k in range(len(tokens)) for m in _token_mutants(path, source, tokens, k)]
     found += _call_removals(path, source, tokens, pairs)
     found += _swaps(path, source, tokens, pairs)
+    for operator, changes in (("member", member_changes), ("local", local_changes)):
+        if operator in operators:
+            found += [_edit(path, source, tokens[c.token].start, tokens[c.token].end,
+                            c.replacement, operator, tokens[c.token].line)
+                      for c in changes(tokens, pairs)]
     wanted = set(operators)
     found = [m for m in found
              if m.operator in wanted and (lines is None or _touches(m, source, lines))]

@@ -43,11 +43,59 @@ CASES = [
 ]
 
 
+# The slips of a wrong name, each operator on its own.
+NAME_CASES = [
+    ("member", "a sibling member, on any object of that name",
+     "a = planner_.State.ProgramFolder; b = State.PlanFolder;",
+     {"a = planner_.State.PlanFolder; b = State.PlanFolder;",
+      "a = planner_.State.ProgramFolder; b = State.ProgramFolder;"}),
+    ("member", "a call only for a call with as many arguments",
+     "p.Age1 = p.Age(); q = p.Name(1); r = p.Size();",
+     {"p.Age1 = p.Size(); q = p.Name(1); r = p.Size();",
+      "p.Age1 = p.Age(); q = p.Name(1); r = p.Age();"}),
+    ("member", "through a pointer", "w->Show(); w->Hide();",
+     {"w->Hide(); w->Hide();", "w->Show(); w->Show();"}),
+    ("member", "objects of other names do not mix", "x = a.Left; y = b.Top;", set()),
+    ("local", "parameters and a local, each once declared",
+     "int f(int age1, int age2) { int sum = age1; return sum + age2; }",
+     {"int f(int age1, int age2) { int sum = age2; return sum + age2; }",
+      "int f(int age1, int age2) { int sum = age1; return age1 + age2; }",
+      "int f(int age1, int age2) { int sum = age1; return age2 + age2; }",
+      "int f(int age1, int age2) { int sum = age1; return sum + age1; }",
+      "int f(int age1, int age2) { int sum = age1; return sum + sum; }"}),
+    ("local", "not for a local of another declared type; auto goes with any",
+     "void f(const std::string& folder, int count) { auto name = Name(); Open(folder); "
+     "Wait(count); }",
+     {"void f(const std::string& folder, int count) { auto name = Name(); Open(name); "
+      "Wait(count); }",
+      "void f(const std::string& folder, int count) { auto name = Name(); Open(folder); "
+      "Wait(name); }"}),
+    ("local", "only where the other is in scope",
+     "void f(int a) { { int b = a; Use(b); } Use(a); int c = a; }",
+     {"void f(int a) { { int b = a; Use(a); } Use(a); int c = a; }"}),
+    ("local", "a range-for's element from the loop's body on; members are not locals",
+     "void f(const Rows& rows, int n) { for (const auto& row : rows) Use(row.n, n); }",
+     {"void f(const Rows& rows, int n) { for (const auto& row : rows) Use(rows.n, n); }",
+      "void f(const Rows& rows, int n) { for (const auto& row : rows) Use(n.n, n); }",
+      "void f(const Rows& rows, int n) { for (const auto& row : rows) Use(row.n, row); }"}),
+    ("local", "a lambda's parameter within the lambda",
+     "void f(int a) { auto g = [&](int b) { return a + b; }; }",
+     {"void f(int a) { auto g = [&](int b) { return b + b; }; }",
+      "void f(int a) { auto g = [&](int b) { return a + a; }; }"}),
+]
+
+
 class MutantsOfASource(unittest.TestCase):
     def test_cases(self):
         for name, source, expected in CASES:
             with self.subTest(name):
                 made = {m.apply(source) for m in mutants_of("f.cpp", source)}
+                self.assertEqual(made, expected)
+
+    def test_wrong_names(self):
+        for operator, name, source, expected in NAME_CASES:
+            with self.subTest(name):
+                made = {m.apply(source) for m in mutants_of("f.cpp", source, None, (operator,))}
                 self.assertEqual(made, expected)
 
     def test_only_the_lines_asked_for(self):
