@@ -17,6 +17,7 @@ from collections import Counter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from mutation.operators import ALL_OPERATORS, Mutant, mutants_of  # noqa: E402
+from mutation.planted import PlantedFiles  # noqa: E402
 from mutation.selection import files_of, test_programs, touched_lines  # noqa: E402
 from mutation.workspace import Processes, Stopped, Workspace  # noqa: E402
 
@@ -117,6 +118,7 @@ class Run:
         self.counts = Counter()
         self.survivors: list[Mutant] = []
         self.lock = threading.Lock()
+        self.planted = PlantedFiles()
         self.args = args
         self.out = out
         self.started = time.monotonic()
@@ -154,14 +156,12 @@ def time_limit(ws: Workspace, program: str, args) -> float:
     return args.timeout or max(60.0, 5 * ws.baseline_seconds[program])
 
 
-def test_mutant(ws: Workspace, m: Mutant, args) -> str:
+def test_mutant(ws: Workspace, m: Mutant, run: Run) -> str:
+    args = run.args
     path = os.path.join(ws.folder, m.path)
-    with open(path, "rb") as fh:
-        original = fh.read()
-    source = original.decode("utf-8", errors="surrogateescape")
     try:
-        with open(path, "wb") as fh:
-            fh.write(m.apply(source).encode("utf-8", errors="surrogateescape"))
+        run.planted.plant(path, lambda original: m.apply(original.decode(
+            "utf-8", errors="surrogateescape")).encode("utf-8", errors="surrogateescape"))
         written = os.stat(path).st_mtime
         programs = test_programs(m.path, ws.programs)
         built, _ = ws.build_targets(programs, timeout=1800)
@@ -191,9 +191,8 @@ def test_mutant(ws: Workspace, m: Mutant, args) -> str:
                     return outcome_of(code)
         return "survived"
     finally:
-        # Restored whatever happened, an interrupt included.
-        with open(path, "wb") as fh:
-            fh.write(original)
+        # A worker's own restore; after an interrupt the main thread's has come first.
+        run.planted.restore(path)
 
 
 def worker(ws: Workspace, run: Run, errors: list):
@@ -204,15 +203,29 @@ def worker(ws: Workspace, run: Run, errors: list):
                 m = run.queue.get_nowait()
             except queue.Empty:
                 return
-            run.record(m, test_mutant(ws, m, run.args))
+            run.record(m, test_mutant(ws, m, run))
     except Stopped:
         return
     except BaseException as e:  # reported by the main thread
         errors.append(e)
 
 
-def raise_interrupt(signum, frame):
-    raise KeyboardInterrupt()
+STOPPING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+
+
+def wait_for(threads, received: list) -> bool:
+    """Waits until the workers are done or a signal comes; True for a signal. The handler only
+    notes the signal: an exception raised in the main thread while it joins a thread can leave
+    the thread counted as ended while it runs."""
+    def note(signum, frame):
+        received.append(signum)
+    for s in STOPPING_SIGNALS:  # also where a shell started it ignoring SIGINT
+        signal.signal(s, note)
+    for t in threads:
+        t.start()
+    while not received and any(t.is_alive() for t in threads):
+        time.sleep(0.2)
+    return bool(received)
 
 
 def main(argv=None) -> int:
@@ -236,26 +249,17 @@ def main(argv=None) -> int:
     run.log(f"mutants: {len(mutants)} mutants of {len({m.path for m in mutants})} files, "
             f"{clones} clone(s) under {workdir}")
     errors: list = []
+    # Daemons: once the files are restored, nothing a worker still does must hold the exit.
     threads = [threading.Thread(target=worker, args=(
         Workspace(repo, os.path.join(workdir, f"clone-{args.first_clone + i}"), args.build_jobs, processes,
                   run.log), run, errors), daemon=True) for i in range(clones)]
-    signal.signal(signal.SIGINT, raise_interrupt)  # also where a shell started it ignoring SIGINT
-    signal.signal(signal.SIGTERM, raise_interrupt)
-    signal.signal(signal.SIGHUP, raise_interrupt)
-    interrupted = False
-    try:
-        for t in threads:
-            t.start()
-        for t in threads:
-            while t.is_alive():
-                t.join(timeout=0.5)
-    except KeyboardInterrupt:
-        interrupted = True
-        signal.signal(signal.SIGINT, signal.SIG_IGN)  # a second Ctrl+C must not stop the restore
-        run.log("mutants: interrupted; ending the builds and tests, restoring the files")
+    interrupted = wait_for(threads, [])
+    if interrupted:
+        run.log("mutants: interrupted; restoring the files, ending the builds and tests")
+        run.planted.restore_all()
         processes.stop_all()
         for t in threads:
-            t.join()
+            t.join(timeout=30)
     summary = run.summary()
     print(summary, flush=True)
     if out:

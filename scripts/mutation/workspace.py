@@ -33,12 +33,12 @@ class Processes:
 
     def run(self, args, cwd=None, timeout=None, env=None) -> tuple[int | None, str]:
         """The exit code (None when the time ran out) and the output of a command."""
-        if self.stopping.is_set():
-            raise Stopped()
-        p = subprocess.Popen(args, cwd=cwd, env=env, stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, text=True,
-                             errors="replace", start_new_session=True)
-        with self.lock:
+        with self.lock:  # so that stop_all ends every process started before it
+            if self.stopping.is_set():
+                raise Stopped()
+            p = subprocess.Popen(args, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, text=True,
+                                 errors="replace", start_new_session=True)
             self.running.add(p)
         try:
             out, _ = p.communicate(timeout=timeout)
@@ -55,8 +55,8 @@ class Processes:
         return code, out
 
     def stop_all(self):
-        self.stopping.set()
         with self.lock:
+            self.stopping.set()
             running = list(self.running)
         for p in running:
             self._end(p)
