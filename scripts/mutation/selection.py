@@ -33,12 +33,23 @@ def files_of(repo: str, targets: list[str]) -> list[str]:
     return sorted({f for f in found if mutable(f)})
 
 
+def untracked_files(repo: str) -> list[str]:
+    """The new files of the working tree that git does not track yet, nor ignores."""
+    listed = subprocess.run(["git", "-C", repo, "ls-files", "--others", "--exclude-standard", "-z"],
+                            check=True, capture_output=True).stdout.decode()
+    return [rel for rel in listed.split("\0") if rel]
+
+
 def touched_lines(repo: str, git_range: str) -> dict[str, set[int]]:
     """The lines of each source file that a git range adds or changes; a single revision is
-    compared with the working tree, so uncommitted changes count."""
+    compared with the working tree, so uncommitted changes and new files count."""
     diff = subprocess.run(["git", "-C", repo, "diff", "--unified=0", "--no-color", git_range],
                           check=True, capture_output=True, text=True).stdout
     lines: dict[str, set[int]] = {}
+    if ".." not in git_range:
+        for rel in filter(mutable, untracked_files(repo)):
+            with open(os.path.join(repo, rel), encoding="utf-8", errors="surrogateescape") as fh:
+                lines[rel] = set(range(1, len(fh.read().splitlines()) + 1))
     current = None
     for row in diff.splitlines():
         if row.startswith("+++ "):

@@ -9,6 +9,8 @@ import subprocess
 import threading
 import time
 
+from .selection import untracked_files
+
 # Mutants are built without optimisation or debug information: the build is what takes time.
 # Ninja's check of what is up to date and lld's link take a fraction of make's and ld's, and
 # each mutant pays both; `install-deps.sh tools` installs them.
@@ -102,9 +104,7 @@ class Workspace:
         if diff:
             subprocess.run(["git", "-C", self.folder, "apply", "--whitespace=nowarn"],
                            input=diff, check=True, capture_output=True)
-        untracked = self.git("ls-files", "--others", "--exclude-standard", "-z",
-                             cwd=self.repo).stdout.decode().split("\0")
-        for rel in filter(None, untracked):
+        for rel in untracked_files(self.repo):
             target = os.path.join(self.folder, rel)
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copy2(os.path.join(self.repo, rel), target)
