@@ -4,9 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "common/settings_key.hpp"
+#include "common/settings_access.hpp"
 #include "platform/os/checksum.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
@@ -350,10 +349,7 @@ bool TForm1::Install() {
     Edit1.SetReadOnly(true);
     Repaint();
 
-    os::Registry settings;
-    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    settings.OpenKey(kestrova::SettingsKey, true);
-    settings.WriteString("Install", InstallDir);
+    kestrova::OpenSettings({.CreateKey = true}).WriteString(kestrova::InstallValue, InstallDir);
     return true;
 }
 

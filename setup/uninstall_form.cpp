@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/settings_key.hpp"
+#include "common/settings_access.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
@@ -127,13 +127,7 @@ Tuninstallf::Tuninstallf(const ui::FormInit& init, os::FileRemover& remover)
 
 void Tuninstallf::FormCreate() {
     WindowsDir = os::WindowsDirectory();
-    InstallDir.clear();
-    os::Registry settings;
-    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    if (settings.KeyExists(kestrova::SettingsKey)) {
-        settings.OpenKey(kestrova::SettingsKey, false);
-        if (settings.ValueExists("install")) InstallDir = settings.ReadString("install");
-    }
+    InstallDir = kestrova::OpenSettings({}).ReadString(kestrova::InstallValue);
     // Removing from the root or the home folder would reach far beyond what was installed.
     if (InstallFolderFault(InstallDir) != FolderFault::None) InstallDir.clear();
     if (InstallDir.empty()) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/settings_key.hpp"
 #include "platform/os/registry.hpp"
 #include "platform/os/registry_file.hpp"
 #include "platform/os/registry_store.hpp"
@@ -14,8 +15,6 @@
 #include "tests/support/temp_folder.hpp"
 
 namespace {
-
-constexpr const char* SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
 
 double PeakMiB() {
     rusage usage{};
@@ -44,7 +43,7 @@ void BM_OpenKeyAndReadOneValueOfA1MBStore(benchmark::State& state) {
     for (auto _ : state) {
         os::Registry registry;
         registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-        registry.OpenKey(SettingsKey, true);
+        registry.OpenKey(kestrova::SettingsKey, true);
         benchmark::DoNotOptimize(registry.ReadInteger("myTop"));
     }
     state.counters["store_MB"] = static_cast<double>(text.size()) / 1e6;

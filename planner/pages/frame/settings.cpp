@@ -1,28 +1,25 @@
 // Writing the settings, and the end of the program.
+#include "common/settings_access.hpp"
 #include "planner/pages/frame/page.hpp"
 #include "planner/pages/frame/planner.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/ui/application.hpp"
 
 namespace pages {
 
 void Planner::SaveSettings(int Top, int Left) {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    // A key the uninstaller removed is not made again: the first write then fails.
-    registry.OpenKey(SettingsKey, false);
-    // One replacement of the store: a program killed meanwhile leaves the old set or the new.
-    registry.BeginBatch();
-    registry.WriteInteger("myTop", Top);
-    registry.WriteInteger("myLeft", Left);
+    // A key the uninstaller removed is not made again: the first write then fails. One
+    // replacement of the store: a program killed meanwhile leaves the old set or the new.
+    os::Registry registry = kestrova::OpenSettings({.CreateKey = false, .Batch = true});
+    registry.WriteInteger(kestrova::TopValue, Top);
+    registry.WriteInteger(kestrova::LeftValue, Left);
     // A maximized page's size is the screen's; the page comes back at the size it returns to.
-    registry.WriteInteger("myWidth", PageWindow(PlanPageNumber).NormalWidth());
-    registry.WriteInteger("myHeight", PageWindow(PlanPageNumber).NormalHeight());
-    registry.WriteInteger("myWidthg", PageWindow(GraphPageNumber).NormalWidth());
-    registry.WriteInteger("myHeightg", PageWindow(GraphPageNumber).NormalHeight());
+    registry.WriteInteger(kestrova::PlanWidthValue, PageWindow(PlanPageNumber).NormalWidth());
+    registry.WriteInteger(kestrova::PlanHeightValue, PageWindow(PlanPageNumber).NormalHeight());
+    registry.WriteInteger(kestrova::GraphWidthValue, PageWindow(GraphPageNumber).NormalWidth());
+    registry.WriteInteger(kestrova::GraphHeightValue, PageWindow(GraphPageNumber).NormalHeight());
     // The file of the plan in hand, wherever it is; a plan beside the program is remembered
     // as it always was, the program's folder and its name.
-    registry.WriteString("PathFileName", PlanPath());
+    registry.WriteString(kestrova::PlanPathValue, PlanPath());
     registry.CommitBatch();
 }
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/settings_access.hpp"
 #include "planner/pages/frame/page.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "platform/os/files.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/os/screen_metrics.hpp"
 #include "platform/os/screen_placement.hpp"
 #include "platform/os/windows_directory.hpp"
@@ -65,32 +65,30 @@ void Planner::StartUp() {
 
 void Planner::ReadSettings(std::string& planPath) {
     Page& graph = PageWindow(GraphPageNumber);
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
     // The first start's key comes with all its values in one replacement of the store, so a
     // start cut short leaves the whole first-start state or no key, never a part of it.
-    registry.BeginBatch();
-    registry.OpenKey(SettingsKey, true);
-    if (registry.ValueExists("myTop")) {
-        graph.SetTop(registry.ReadInteger("myTop"));
-        graph.SetLeft(registry.ReadInteger("myLeft"));
-        State.PlanHeight = registry.ReadInteger("myHeight");
-        State.PlanWidth = registry.ReadInteger("myWidth");
-        State.GraphHeight = registry.ReadInteger("myHeightg");
-        State.GraphWidth = registry.ReadInteger("myWidthg");
+    os::Registry registry = kestrova::OpenSettings({.CreateKey = true, .Batch = true});
+    if (registry.ValueExists(kestrova::TopValue)) {
+        graph.SetTop(registry.ReadInteger(kestrova::TopValue));
+        graph.SetLeft(registry.ReadInteger(kestrova::LeftValue));
+        State.PlanHeight = registry.ReadInteger(kestrova::PlanHeightValue);
+        State.PlanWidth = registry.ReadInteger(kestrova::PlanWidthValue);
+        State.GraphHeight = registry.ReadInteger(kestrova::GraphHeightValue);
+        State.GraphWidth = registry.ReadInteger(kestrova::GraphWidthValue);
         // A first start that ended without writing the settings remembers no plan yet: this
         // start opens the sample plan, as the first one did.
         if (!State.OpenedFromCommandLine) {
-            planPath = registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName")
-                                                            : SamplePlan();
+            planPath = registry.ValueExists(kestrova::PlanPathValue)
+                           ? registry.ReadString(kestrova::PlanPathValue)
+                           : SamplePlan();
         }
     } else {
-        registry.WriteInteger("myTop", graph.Top());
-        registry.WriteInteger("myLeft", graph.Left());
-        registry.WriteInteger("myHeight", DefaultPageHeight);
-        registry.WriteInteger("myWidth", DefaultPageWidth);
-        registry.WriteInteger("myHeightg", DefaultPageHeight);
-        registry.WriteInteger("myWidthg", DefaultPageWidth);
+        registry.WriteInteger(kestrova::TopValue, graph.Top());
+        registry.WriteInteger(kestrova::LeftValue, graph.Left());
+        registry.WriteInteger(kestrova::PlanHeightValue, DefaultPageHeight);
+        registry.WriteInteger(kestrova::PlanWidthValue, DefaultPageWidth);
+        registry.WriteInteger(kestrova::GraphHeightValue, DefaultPageHeight);
+        registry.WriteInteger(kestrova::GraphWidthValue, DefaultPageWidth);
         if (!State.OpenedFromCommandLine) planPath = SamplePlan();
     }
     registry.CommitBatch();
