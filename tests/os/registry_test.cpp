@@ -14,6 +14,7 @@
 #include "platform/os/shell_folders.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "tests/os/xdg_sandbox.hpp"
+#include "tests/support/stored_settings.hpp"
 
 namespace os {
 namespace {
@@ -23,18 +24,11 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using namespace std::string_literals;
 
-constexpr const char* SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
+using kestrova::SettingsKey;
+using test_support::Settings;
 
 class RegistryTest : public testing::XdgSandbox {
   protected:
-    // A registry on HKEY_LOCAL_MACHINE with the settings key open.
-    static Registry Settings() {
-        Registry registry;
-        registry.SetRootKey(HKEY_LOCAL_MACHINE);
-        EXPECT_TRUE(registry.OpenKey(SettingsKey, true));
-        return registry;
-    }
-
     static std::string StoreText(RegistryRoot root) {
         return ReadWhole(RegistryStore(root).FileName());
     }
@@ -50,7 +44,7 @@ class RegistryTest : public testing::XdgSandbox {
 };
 
 TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
-    Registry installer = Settings();
+    Registry installer = Settings(true);
     installer.WriteString("Install", "/home/u/Zandle Plan");
 
     Registry uninstaller;
@@ -79,24 +73,24 @@ TEST_F(RegistryTest, KeyPathsFromTheRootOrFromTheOpenKey) {
 }
 
 TEST_F(RegistryTest, ValuesKeepTheirTypeAndText) {
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     for (rtl::Integer value : {0, 20, -1, INT_MIN, INT_MAX}) {
         registry.WriteInteger("myTop", value);
-        EXPECT_EQ(Settings().ReadInteger("MYTOP"), value);
+        EXPECT_EQ(Settings(true).ReadInteger("MYTOP"), value);
     }
     const std::string path = "C:\\Plans\\\"Quoted\" name\r\nsecond line.plan";
     registry.WriteString("PathFileName", path);
-    EXPECT_EQ(Settings().ReadString("PathFileName"), path);
+    EXPECT_EQ(Settings(true).ReadString("PathFileName"), path);
     EXPECT_THAT(StoreText(HKEY_LOCAL_MACHINE),
                 HasSubstr("\"PathFileName\"=\"C:\\\\Plans\\\\\\\"Quoted\\\" "
                           "name\\r\\nsecond line.plan\"\r\n"));
 
     registry.WriteString("text", std::string("up to\0not this", 14));
-    EXPECT_EQ(Settings().ReadString("text"), "up to");
+    EXPECT_EQ(Settings(true).ReadString("text"), "up to");
 }
 
 TEST_F(RegistryTest, MissingValuesAndTypeErrors) {
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     registry.WriteInteger("myTop", 20);
     registry.WriteString("PathFileName", "/p/Double.plan");
     struct Case {
@@ -153,7 +147,7 @@ TEST_F(RegistryTest, DeleteKeyRemovesEverythingBelowItAndNothingBeside) {
 }
 
 TEST_F(RegistryTest, AKeyDeletedByAnotherObjectStaysDeleted) {
-    Registry planner = Settings();
+    Registry planner = Settings(true);
     planner.WriteInteger("myTop", 20);
 
     Registry uninstaller;
@@ -170,7 +164,7 @@ TEST_F(RegistryTest, AKeyDeletedByAnotherObjectStaysDeleted) {
 }
 
 TEST_F(RegistryTest, RootKeysAreSeparateStores) {
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     registry.WriteInteger("myTop", 20);
     registry.SetRootKey(HKEY_CURRENT_USER);
     EXPECT_FALSE(registry.CurrentPath().has_value());
@@ -178,7 +172,7 @@ TEST_F(RegistryTest, RootKeysAreSeparateStores) {
 }
 
 TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
-    Settings();
+    Settings(true);
     constexpr int Processes = 4;
     constexpr int Writes = 25;
     std::vector<pid_t> children;
@@ -188,7 +182,7 @@ TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
         if (child == 0) {
             int status = 0;
             try {
-                Registry registry = Settings();
+                Registry registry = Settings(true);
                 for (int w = 0; w < Writes; ++w)
                     registry.WriteInteger("p" + std::to_string(p) + "w" + std::to_string(w), w);
             } catch (...) {
@@ -203,7 +197,7 @@ TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     for (int p = 0; p < Processes; ++p)
         for (int w = 0; w < Writes; ++w)
             EXPECT_EQ(registry.ReadInteger("p" + std::to_string(p) + "w" + std::to_string(w)), w);
@@ -299,7 +293,7 @@ TEST_F(RegistryTest, ARewriteAddsNoParentsAndStaysNearTheSizeRead) {
               written);
 
     // A new key below an existing one takes its spelling; deleting it keeps its parent.
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     ASSERT_TRUE(registry.OpenKey("\\SOFTWARE\\valmoor technology\\Ferrowise\\Sub", true));
     EXPECT_THAT(StoreText(HKEY_LOCAL_MACHINE),
                 HasSubstr("[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise\\Sub]"));
@@ -314,7 +308,7 @@ TEST_F(RegistryTest, AStoreThatWouldGrowTooLargeToReadIsNotWritten) {
         text += "\"v" + std::to_string(i) + "\"=dword:1\n";
     const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
     WriteWhole(fileName, text);
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     EXPECT_EQ(registry.ReadInteger("v0"), 1);
     EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("myTop", 20); }),
               "The settings file " + fileName + " would grow larger than a settings file can be.");
@@ -322,7 +316,7 @@ TEST_F(RegistryTest, AStoreThatWouldGrowTooLargeToReadIsNotWritten) {
 }
 
 TEST_F(RegistryTest, AnExistingKeyIsReadWithoutWriteAccess) {
-    Settings().WriteInteger("myTop", 30);
+    Settings(true).WriteInteger("myTop", 30);
     // The folder is read-only for the user; the lock a directory, which no one can open for
     // writing, not even an administrator.
     const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
@@ -365,7 +359,7 @@ TEST_F(RegistryTest, ToleratedFormsAreReadAndOtherTypesSurviveARewrite) {
                "  42,00\n"
                "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\n"
                "\"myLeft\"=dword:14\n");
-    Registry registry = Settings();
+    Registry registry = Settings(true);
     EXPECT_EQ(registry.ReadInteger("myTop"), 30);
     EXPECT_EQ(registry.ReadInteger("myLeft"), 20);
     EXPECT_EQ(registry.ReadString(""), "default");
@@ -374,7 +368,7 @@ TEST_F(RegistryTest, ToleratedFormsAreReadAndOtherTypesSurviveARewrite) {
 
     registry.WriteInteger("myHeight", 574);
     EXPECT_THAT(ReadWhole(fileName), HasSubstr("\"blob\"=hex(2):41,00,\\\r\n  42,00\r\n"));
-    EXPECT_EQ(Settings().ReadInteger("myTop"), 30);
+    EXPECT_EQ(Settings(true).ReadInteger("myTop"), 30);
 }
 
 TEST_F(RegistryTest, ShellFoldersAreSeededFromTheXdgFoldersOnlyWhenTheKeyIsMissing) {

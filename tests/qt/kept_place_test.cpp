@@ -2,15 +2,14 @@
 // test program's screen of 800 by 600 as Qt reports it.
 #include <gtest/gtest.h>
 
-#include "common/settings_key.hpp"
 #include "planner/pages/frame/planner.hpp"
 #include "planner/pages/pages.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
 #include "platform/gfx/recording_printer.hpp"
 #include "platform/os/help_viewer.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/os/shell.hpp"
 #include "tests/qt/qt_fixture.hpp"
+#include "tests/support/stored_settings.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace qttest {
@@ -23,9 +22,7 @@ TEST_F(KeptPlaceTest, PagesWiderThanTheScreenIsHighStartAsKept) {
     test_support::TestMachine machine;
     machine.PlaceSamplePlan();
     {
-        os::Registry settings;
-        settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-        settings.OpenKey(kestrova::SettingsKey, true);
+        os::Registry settings = test_support::Settings(true);
         settings.WriteInteger("myTop", 10);
         settings.WriteInteger("myLeft", 15);
         settings.WriteInteger("myHeight", 560);

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "common/settings_key.hpp"
-#include "platform/os/registry.hpp"
 #include "tests/qt/child_program.hpp"
 #include "tests/qt/qt_planner.hpp"
+#include "tests/support/stored_settings.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -26,14 +25,8 @@ namespace {
 
 using qttest::Within;
 using test_support::MarkedPlan;
+using test_support::Settings;
 using test_support::TestMachine;
-
-os::Registry Settings() {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(kestrova::SettingsKey, false);
-    return registry;
-}
 
 TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
     const struct {

@@ -4,10 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/settings_key.hpp"
-#include "platform/os/registry.hpp"
 #include "setup/uninstall_form.hpp"
 #include "tests/qt/qt_fixture.hpp"
+#include "tests/support/stored_settings.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace qttest {
@@ -17,9 +16,7 @@ using SetupWindowTest = QtBackendTest;
 
 TEST_F(SetupWindowTest, TheUninstallerStartsInTheScreensMiddleWithTheFocusOnCancel) {
     test_support::TestMachine machine;
-    os::Registry settings;
-    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    settings.OpenKey(kestrova::SettingsKey, true);
+    os::Registry settings = test_support::Settings(true);
     settings.WriteString("Install", machine.Root() + "Zandle Plan");
 
     os::FileRemover remover;

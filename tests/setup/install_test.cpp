@@ -107,7 +107,7 @@ TEST_F(InstallTest, StartsReadyWithTheDefaultFolderAndTheMenuGroup) {
     EXPECT_TRUE(run.app.Terminated());
     EXPECT_TRUE(fs::is_directory(MenuGroup()));
     EXPECT_TRUE(fs::is_directory(Desktop()));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 // Install, OK and Cancel stand left to right in one row under the folder box, inside the window.
@@ -320,7 +320,7 @@ TEST_F(InstallTest, AFolderWithoutTheProgramIsInstalledIntoOnlyWhenConfirmed) {
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_TRUE(run.form.Button2.Visible() && run.form.Button2.Enabled());
     EXPECT_TRUE(run.form.Button1.Visible());
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 
     run.messages.Expect(MessageKind::Confirmation, question, Yes);
     run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
@@ -346,7 +346,7 @@ TEST_F(InstallTest, MissingFilesAskWhetherToGoOn) {
         if (answer == MessageButton::Cancel) {
             EXPECT_TRUE(run.app.Terminated());
             EXPECT_EQ(MenuEntries(MenuGroup()), std::vector<std::string>{});
-            EXPECT_EQ(InstallValue(), "(none)");
+            EXPECT_EQ(InstallValue(), NotStored);
             EXPECT_TRUE(run.form.Button1.Visible());
         } else {
             EXPECT_FALSE(run.app.Terminated());
@@ -386,7 +386,7 @@ TEST_F(InstallTest, EveryFileThatFailsToCopyRaisesTheTransferWarning) {
         EXPECT_EQ(run.messages.Pending(), 0u);
         EXPECT_EQ(run.beeper.Count, row.beeps);
         EXPECT_TRUE(run.app.Terminated());
-        EXPECT_EQ(InstallValue(), "(none)");
+        EXPECT_EQ(InstallValue(), NotStored);
         WriteSource(row.missing, "version 1");
     }
 }
@@ -397,7 +397,7 @@ TEST_F(InstallTest, AFolderThatCannotBeMadeShowsOnlyAsFailedCopies) {
     run.Install(machine.Root() + "missing/Zandle Plan");
     EXPECT_EQ(run.beeper.Count, 12);  // every copy but the one into the Windows directory
     EXPECT_FALSE(fs::exists(machine.Root() + "missing"));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
@@ -449,31 +449,31 @@ TEST_F(InstallTest, RefusesTheRootAndTheHomeFolderHoweverWrittenBeforeCopying) {
         FolderFault fault;
         std::string recorded;
     } rows[] = {
-        {"root", "/", FolderFault::SharedFolder, "(none)"},
-        {"root twice", "//", FolderFault::SharedFolder, "(none)"},
-        {"root and a dot", "/.", FolderFault::SharedFolder, "(none)"},
-        {"up from below the root", "/tmp/..", FolderFault::SharedFolder, "(none)"},
-        {"a link to the root", machine.Root() + "to-root/", FolderFault::SharedFolder, "(none)"},
-        {"home", home, FolderFault::SharedFolder, "(none)"},
-        {"home and a slash", home + "/", FolderFault::SharedFolder, "(none)"},
-        {"home and a dot", home + "/.", FolderFault::SharedFolder, "(none)"},
-        {"home by a detour", home + "//../home/", FolderFault::SharedFolder, "(none)"},
-        {"a link to home", machine.Root() + "to-home", FolderFault::SharedFolder, "(none)"},
+        {"root", "/", FolderFault::SharedFolder, NotStored},
+        {"root twice", "//", FolderFault::SharedFolder, NotStored},
+        {"root and a dot", "/.", FolderFault::SharedFolder, NotStored},
+        {"up from below the root", "/tmp/..", FolderFault::SharedFolder, NotStored},
+        {"a link to the root", machine.Root() + "to-root/", FolderFault::SharedFolder, NotStored},
+        {"home", home, FolderFault::SharedFolder, NotStored},
+        {"home and a slash", home + "/", FolderFault::SharedFolder, NotStored},
+        {"home and a dot", home + "/.", FolderFault::SharedFolder, NotStored},
+        {"home by a detour", home + "//../home/", FolderFault::SharedFolder, NotStored},
+        {"a link to home", machine.Root() + "to-home", FolderFault::SharedFolder, NotStored},
         // Written as a folder beside the link, it is home once the link is followed.
         {"up from a link into home", machine.Root() + "to-home-sub/..", FolderFault::SharedFolder,
-         "(none)"},
+         NotStored},
         // Through a folder not made yet: only the written path, made plain, leads to the link.
         {"a link to the root past a missing folder", machine.Root() + "missing/../to-root",
-         FolderFault::SharedFolder, "(none)"},
+         FolderFault::SharedFolder, NotStored},
         {"a link to home past a missing folder", machine.Root() + "missing/../to-home",
-         FolderFault::SharedFolder, "(none)"},
-        {"empty", "", FolderFault::NotFullPath, "(none)"},
-        {"relative", "relative/dir", FolderFault::NotFullPath, "(none)"},
-        {"the shell's home", "~/x", FolderFault::NotFullPath, "(none)"},
-        {"a newline", machine.Root() + "new\nline", FolderFault::ControlCharacter, "(none)"},
-        {"a tab", machine.Root() + "tab\there", FolderFault::ControlCharacter, "(none)"},
+         FolderFault::SharedFolder, NotStored},
+        {"empty", "", FolderFault::NotFullPath, NotStored},
+        {"relative", "relative/dir", FolderFault::NotFullPath, NotStored},
+        {"the shell's home", "~/x", FolderFault::NotFullPath, NotStored},
+        {"a newline", machine.Root() + "new\nline", FolderFault::ControlCharacter, NotStored},
+        {"a tab", machine.Root() + "tab\there", FolderFault::ControlCharacter, NotStored},
         // Taken, then failing as any folder of that kind would.
-        {"4,000 characters", machine.Root() + std::string(4000, 'x'), FolderFault::None, "(none)"},
+        {"4,000 characters", machine.Root() + std::string(4000, 'x'), FolderFault::None, NotStored},
         {"a folder of its own", home + "//Zandle Plan/./", FolderFault::None, DefaultDir()},
     };
     for (const auto& row : rows) {
@@ -509,7 +509,7 @@ TEST_F(InstallTest, RefusesAHomeFolderThatWasNeverMade) {
         run.messages.Expect(Box(MessageKind::Warning, SharedFolderRefusal, OK, OK));
         run.Install(typed);
         EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
-        EXPECT_EQ(InstallValue(), "(none)");
+        EXPECT_EQ(InstallValue(), NotStored);
     }
 }
 
@@ -525,7 +525,7 @@ TEST_F(InstallTest, ADesktopEntryThatCannotBeWrittenStopsTheInstall) {
     run.Install(DefaultDir());
     EXPECT_EQ(MenuEntries(MenuGroup()).size(), 4u);
     EXPECT_EQ(run.form.Edit1.Text(), Bar(12));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(InstallTest, WithoutTheProgramsFolderTheFirstShortcutStopsTheInstall) {
@@ -541,7 +541,7 @@ TEST_F(InstallTest, WithoutTheProgramsFolderTheFirstShortcutStopsTheInstall) {
     run.messages.Expect(Box(MessageKind::Error, "\"Programs\" item not found in registry", OK, OK));
     run.Install(DefaultDir());
     EXPECT_TRUE(fs::exists(Installed("ledra.exe")));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
     EXPECT_TRUE(run.form.Button1.Visible());
 }
 

@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "platform/os/beeper.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "platform/ui/observer.hpp"
 #include "platform/ui/scripted_services.hpp"
 #include "setup/install_form.hpp"
 #include "setup/uninstall_form.hpp"
+#include "tests/support/stored_settings.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace setup_testing {
+
+using test_support::NotStored;
 
 namespace fs = std::filesystem;
 
@@ -74,20 +76,8 @@ class SetupMachine : public testing::Test {
         fs::permissions(path, IsProgram(name) ? fs::perms(0755) : fs::perms(0644));
     }
 
-    static os::Registry Settings() {
-        os::Registry registry;
-        registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-        return registry;
-    }
-
-    // The "Install" value, or "(none)".
-    static std::string InstallValue() {
-        os::Registry registry = Settings();
-        if (!registry.OpenKey("\\Software\\Valmoor Technology\\Ferrowise", false) ||
-            !registry.ValueExists("Install"))
-            return "(none)";
-        return registry.ReadString("Install");
-    }
+    // The "Install" value, or NotStored.
+    static std::string InstallValue() { return test_support::StoredText("Install"); }
 
     test_support::TestMachine machine;
 };

@@ -18,7 +18,8 @@ const std::string NotFoundText =
     "An error has occured. The uninstall program could not find the Kestrova directory. Use the "
     "Cancel button to exit.";
 
-const char* const SettingsKey = "\\Software\\Valmoor Technology\\Ferrowise";
+using kestrova::SettingsKey;
+using test_support::Settings;
 
 std::string Explanation(const std::string& folder) {
     return "The current Kestrova directory is:\r\n\r\n" + folder +
@@ -69,9 +70,7 @@ class UninstallTest : public SetupMachine {
     }
 
     static void RecordInstall(const std::string& value) {
-        os::Registry registry = Settings();
-        registry.OpenKey(SettingsKey, true);
-        registry.WriteString("Install", value);
+        Settings(true).WriteString("Install", value);
     }
 
     static void ExpectNothingFound(UninstallerRun& run) {
@@ -88,7 +87,6 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     // What the Planner adds: its settings, its own plan, the help index, and plans of the user's.
     {
         os::Registry registry = Settings();
-        registry.OpenKey(SettingsKey, false);
         registry.WriteInteger("myTop", 20);
         registry.WriteString("PathFileName", DefaultDir() + "/JohnSmith.plan");
         registry.SetRootKey(os::HKEY_CLASSES_ROOT);
@@ -150,7 +148,7 @@ TEST_F(UninstallTest, AnEmptyInstallationFolderGoesAndCancelChangesNothing) {
     UninstallerRun run;
     run.form.Button1.UserClick();
     EXPECT_FALSE(fs::exists(DefaultDir()));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(UninstallTest, WithoutARecordEverySampleStaysAsTheUsers) {
@@ -164,7 +162,7 @@ TEST_F(UninstallTest, WithoutARecordEverySampleStaysAsTheUsers) {
               (std::vector<std::string>{"Double.plan", "Higher.plan", "Lower.plan", "Married.plan",
                                         "Single1.plan", "Single2.plan"}));
     EXPECT_FALSE(fs::exists(MenuGroup()));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
@@ -233,7 +231,7 @@ TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
         EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
         EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
         EXPECT_FALSE(fs::exists(group));
-        EXPECT_EQ(InstallValue(), "(none)");
+        EXPECT_EQ(InstallValue(), NotStored);
     }
 }
 

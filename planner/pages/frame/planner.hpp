@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/settings_key.hpp"
 #include "planner/engine/summary_view.hpp"
 #include "planner/pages/frame/page_table.hpp"
 #include "planner/pages/frame/program_state.hpp"
@@ -62,8 +61,6 @@ struct PlannerServices {
     std::string ProgramFile;             // the program file's own path
     std::vector<std::string> Arguments;  // the command line without the program's name
 };
-
-using kestrova::SettingsKey;
 
 class Planner {
   public:

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "platform/os/registry.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/menu_item.hpp"
+#include "tests/support/stored_settings.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -24,7 +25,10 @@ namespace {
 using namespace pages;
 using test_support::HeadlessOptions;
 using test_support::HeadlessPlanner;
+using test_support::Item;
 using test_support::MarkedPlan;
+using test_support::RememberedPlan;
+using test_support::Settings;
 using test_support::TestMachine;
 using testing_support::NamesIn;
 using testing_support::ReadBytes;
@@ -60,24 +64,6 @@ std::string Line(const std::string& path, int n) {
     for (int i = 0; i < n; ++i) std::getline(file, line);
     if (line.ends_with('\r')) line.pop_back();
     return line;
-}
-
-os::Registry Settings(bool create = false) {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(SettingsKey, create);
-    return registry;
-}
-
-std::string RememberedPlan() {
-    os::Registry settings = Settings();
-    return settings.ValueExists("PathFileName") ? settings.ReadString("PathFileName") : "(none)";
-}
-
-ui::MenuItem& Item(ui::Form& page, const char* name) {
-    ui::MenuItem* item = page.Find<ui::MenuItem>(name);
-    if (!item) throw std::logic_error(std::string("no menu item ") + name);
-    return *item;
 }
 
 void Answer(HeadlessPlanner& run, const std::string& question, MessageButton answer) {

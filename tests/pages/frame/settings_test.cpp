@@ -20,26 +20,17 @@
 #include "platform/rtl/exceptions.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/stored_settings.hpp"
 
 namespace {
 
-using pages::SettingsKey;
+using kestrova::SettingsKey;
 using test_support::HeadlessPlanner;
 using test_support::MarkedPlan;
+using test_support::Settings;
 using test_support::TestMachine;
 
-os::Registry Settings() {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(SettingsKey, false);
-    return registry;
-}
-
-void RemoveSettingsKey() {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(registry.DeleteKey(SettingsKey));
-}
+void RemoveSettingsKey() { ASSERT_TRUE(Settings().DeleteKey(SettingsKey)); }
 
 // Closing the graph page first asks whether to save the unnamed plan.
 void DeclineToSave(HeadlessPlanner& program) {

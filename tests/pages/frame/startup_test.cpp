@@ -12,26 +12,21 @@
 #include "platform/os/registry_store.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/stored_settings.hpp"
 
 namespace {
 
-using pages::SettingsKey;
+using kestrova::SettingsKey;
 using test_support::HeadlessOptions;
 using test_support::HeadlessPlanner;
 using test_support::MarkedPlan;
+using test_support::Settings;
 using test_support::TestMachine;
-
-os::Registry OpenSettings(bool create = false) {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(SettingsKey, create);
-    return registry;
-}
 
 // The settings a run that saved them leaves behind.
 void WriteSettings(int top, int left, int planHeight, int planWidth, int graphHeight,
                    int graphWidth, const std::string* pathFileName) {
-    os::Registry registry = OpenSettings(true);
+    os::Registry registry = Settings(true);
     registry.WriteInteger("myTop", top);
     registry.WriteInteger("myLeft", left);
     registry.WriteInteger("myHeight", planHeight);
@@ -54,7 +49,7 @@ TEST_F(StartUpTest, FirstStartWritesTheSizesAndLoadsTheSamplePlan) {
 
     EXPECT_EQ(planner.Plan.Name1, "Sample");
     EXPECT_EQ(planner.Plan.PlanFileName, "Double.plan");
-    os::Registry settings = OpenSettings();
+    os::Registry settings = Settings();
     EXPECT_EQ(settings.ReadInteger("myTop"), 20);
     EXPECT_EQ(settings.ReadInteger("myLeft"), 20);
     EXPECT_EQ(settings.ReadInteger("myHeight"), 574);
@@ -82,7 +77,7 @@ TEST_F(StartUpTest, FirstStartWithoutTheSamplePlanKeepsTheInitialPlan) {
     HeadlessPlanner run(machine);
     run.Start();
     EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
-    EXPECT_EQ(OpenSettings().ReadInteger("myTop"), 20);
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 20);
 }
 
 TEST_F(StartUpTest, CommandLineWordsAreJoinedIntoOnePlanPath) {
@@ -226,7 +221,7 @@ TEST_F(StartUpTest, TheSamplePlanAgainAfterAFirstStartThatSavedNothing) {
         first.Start();
         ASSERT_EQ(first.Planner().Plan.Name1, "Sample");
     }
-    ASSERT_FALSE(OpenSettings().ValueExists("PathFileName"));
+    ASSERT_FALSE(Settings().ValueExists("PathFileName"));
     HeadlessPlanner run(machine);
     run.Start();
     EXPECT_EQ(run.Planner().Plan.Name1, "Sample");
@@ -248,7 +243,7 @@ TEST_P(StartUpSettingsFaultTest, SkipsTheRestOfTheStart) {
     const std::string remembered =
         machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
     WriteSettings(40, 60, 700, 600, 650, 800, &remembered);
-    os::Registry settings = OpenSettings();
+    os::Registry settings = Settings();
     GetParam().damage(settings);
 
     HeadlessPlanner run(machine, {.Arguments = {}, .ScreenHeight = 500});

@@ -9,23 +9,25 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/plan_file.hpp"
-#include "platform/os/registry.hpp"
 #include "platform/ui/application.hpp"
 #include "tests/support/forecast_effect.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/menu_item.hpp"
+#include "tests/support/stored_settings.hpp"
 
 namespace {
 
 using namespace pages;
 using test_support::ForecastEffect;
 using test_support::HeadlessPlanner;
+using test_support::Item;
 using test_support::MarkedPlan;
+using test_support::RememberedPlan;
 using test_support::TestMachine;
 
 const std::string UnnamedQuestion =
@@ -35,22 +37,8 @@ const std::string SampleQuestion = "Do you first want to save [Double.plan]?";
 
 Tf1graph& Graph(HeadlessPlanner& program) { return program.Planner().f1graph(); }
 
-// The user's choice of a menu command runs through the application's error box.
-ui::MenuItem& Item(Tf1graph& page, const char* name) {
-    ui::MenuItem* item = page.Find<ui::MenuItem>(name);
-    if (!item) throw std::logic_error(std::string("no menu item ") + name);
-    return *item;
-}
-
 void Answer(HeadlessPlanner& program, const std::string& question, ui::MessageButton answer) {
     program.Messages.Expect(ui::MessageKind::Warning, question, answer);
-}
-
-std::string RememberedPlan() {
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(SettingsKey, false);
-    return registry.ValueExists("PathFileName") ? registry.ReadString("PathFileName") : "";
 }
 
 std::optional<plan::Plan> ReadBack(const std::string& path) {

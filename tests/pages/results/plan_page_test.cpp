@@ -17,16 +17,20 @@
 #include "planner/plan/number_text.hpp"
 #include "planner/plan/plan_file.hpp"
 #include "platform/gfx/recording_bitmap.hpp"
-#include "platform/os/registry.hpp"
 #include "tests/support/forecast_effect.hpp"
 #include "tests/support/headless_planner.hpp"
+#include "tests/support/menu_item.hpp"
+#include "tests/support/stored_settings.hpp"
 
 namespace {
 
 using namespace pages;
 using test_support::ForecastEffect;
 using test_support::HeadlessPlanner;
+using test_support::Item;
 using test_support::MarkedPlan;
+using test_support::RememberedPlan;
+using test_support::Settings;
 using test_support::TestMachine;
 
 const std::string SampleQuestion = "Do you first want to save [Double.plan]?";
@@ -41,12 +45,6 @@ const std::string TitleLine =
     Line({"Age1", "   Net Worth", "Tax Deferred", "Taxable Invest", "   Property", " Mortgage",
           " Other Debt", "", "  Expenses", "Income Taxes", "Property Tax", "", "   Income",
           " Salaries", " Pensions", "Social Security", "Invest Return", " Distribution"});
-
-ui::MenuItem& Item(Page& page, const char* name) {
-    ui::MenuItem* item = page.Find<ui::MenuItem>(name);
-    if (!item) throw std::logic_error(std::string("no menu item ") + name);
-    return *item;
-}
 
 // The sample plan started; the plan page reached from the graph page.
 class PlanPageTest : public testing::Test {
@@ -264,9 +262,7 @@ TEST(PlanPageCreation, TheSmallestSizeWinsOverTheStoredOne) {
     plan::Plan old = MarkedPlan("Old");
     old.Age1 = 70;
     const std::string path = machine.WritePlan(machine.ProgramFolder(), "Old.plan", old);
-    os::Registry registry;
-    registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    registry.OpenKey(SettingsKey, true);
+    os::Registry registry = Settings(true);
     for (const auto& [name, value] : {std::pair{"myTop", 20},
                                       {"myLeft", 20},
                                       {"myHeight", 500},
@@ -481,10 +477,7 @@ TEST(FaultingPlanTest, OpensShownInTheCheckedModeAndRemembered) {
             EXPECT_EQ(page.Caption(), "Graph Page [ Faulty ]");
             EXPECT_NE(graph.Image1.Picture(), pictureBefore);
         }
-        os::Registry settings;
-        settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-        settings.OpenKey(SettingsKey, false);
-        EXPECT_EQ(settings.ReadString("PathFileName"), machine.OtherFolder() + "Faulty.plan");
+        EXPECT_EQ(RememberedPlan(), machine.OtherFolder() + "Faulty.plan");
 
         // Back to inflation-adjusted dollars: converted once.
         dollars.UserClick();
@@ -503,9 +496,7 @@ TEST_F(PlanPageTest, ExitAsksSavesTheSettingsAndEnds) {
     Item(page(), "Exit1").UserClick();
     EXPECT_TRUE(program.App.Terminated());
     EXPECT_TRUE(planner().State.ShuttingDown);
-    os::Registry settings;
-    settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    settings.OpenKey(SettingsKey, false);
+    const os::Registry settings = Settings();
     EXPECT_EQ(settings.ReadInteger("myLeft"), 70);
     EXPECT_EQ(settings.ReadInteger("myTop"), 80);
 }
@@ -624,10 +615,7 @@ TEST(FaultingPlanTest, EveryRoadShowsThePlanAsItNowStands) {
             program.Messages.Expect(ui::MessageKind::Error, fault, ui::MessageButton::OK);
             Item(shown, "Save1").UserClick();
             name = "Faulty";
-            os::Registry settings;
-            settings.SetRootKey(os::HKEY_LOCAL_MACHINE);
-            settings.OpenKey(SettingsKey, false);
-            EXPECT_EQ(settings.ReadString("PathFileName"), machine.ProgramFolder() + "Faulty.plan");
+            EXPECT_EQ(RememberedPlan(), machine.ProgramFolder() + "Faulty.plan");
         }
         EXPECT_EQ(program.Messages.Pending(), 0u);
         ASSERT_TRUE(shown.Visible());
