@@ -25,14 +25,18 @@ Int64 SaleProceeds(const EngineContext& c, const plan::ForecastYear& y) {
     return RoundHalfEven(y.Property * kSaleShare - static_cast<Ext>(c.working.MortgagePrincipal));
 }
 
+// A home sold or replaced at the start of year k + 1 is not borrowed against in year k: the
+// sale or the purchase clears its mortgage without the draw, which would then never be owed.
 bool HasHomeToBorrowAgainst(const plan::Plan& p, Int64 k) {
     switch (plan::As<plan::HomeStatus>(p.HomeStatus)) {
         case plan::HomeStatus::Rent:
             return false;
         case plan::HomeStatus::RentThenBuy:
             return k >= p.YearsToMove;
+        case plan::HomeStatus::OwnThenBuy:
+            return k != p.YearsToMove;
         case plan::HomeStatus::OwnThenRent:
-            return k <= p.YearsToMove;
+            return k < p.YearsToMove;
         default:
             return true;
     }

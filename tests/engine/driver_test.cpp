@@ -7,6 +7,7 @@
 #include <string>
 
 #include "planner/engine/factors.hpp"
+#include "planner/plan/choices.hpp"
 #include "planner/plan/default_plan.hpp"
 #include "platform/rtl/exceptions.hpp"
 #include "platform/rtl/rounding.hpp"
@@ -357,51 +358,79 @@ TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
     EXPECT_EQ(f.forecast[2].HomeEquity, 312000);
 }
 
-// An owner of 40 who sells at the start of year 2 and rents from then on. Year 1 (default rates:
-// inflation 2.5, mortgage 6, taxable return 1.5):
-//   expenses  = property tax 1000 + mortgage payment R(PaymentFactor(10) x 20000) = 2717
-//               + food 96283 = 100000
-//   income    = investment return R(0.04 x 10000) = 400
-//   need      = 100000 - 400 - sale proceeds R(100000 x 0.94 - 20000) = 74000 = 25600
-//   taxable   = all 10000 drawn, leaving 15600
-//   the home  = still owned this year: equity above a 75 % loan R(100000 x 0.75 - 20000) = 55000
-//               covers the 15600, so nothing is left unfunded.
-// Year 2 has no home, no taxable balance and no debt: the shortfall did not become consumer debt.
-TEST(Recalculate, TheYearAHomeIsSoldItIsStillBorrowedAgainst) {
-    EngineFixture f;
-    plan::Plan& p = f.plan;
-    p = plan::InitialPlan();
-    p.Age1 = 40;
-    p.HomeStatus = 5;
-    p.YearsToMove = 1;
-    p.HomeValue = 100000;
-    p.MortgageBalance = 20000;
-    p.MortgageYears = 10;
-    p.HomeTax = 1000;
-    p.AnnualRent = 9000;
-    p.TaxableBalance = 10000;
-    p.FoodTotal = 96283;
-    engine::Recalculate(f.context);
+// An owner of 40 with a home of 100000 and a mortgage of 20000 over 10 years. Year 1 (default
+// rates: inflation 2.5, mortgage 6, real estate 1.5, taxable return 1.5, tax-deferred return 3):
+//   expenses  = property tax 1000 + mortgage payment R(PaymentFactor(10) x 20000) = 2717 + food
+//   income    = investment return R(0.04 x 10000) = 400; the taxable 10000 are drawn first
+//   proceeds  = R(100000 x 0.94 - 20000) = 74000 when the home is sold or replaced in year 2;
+//               the new home of R(1.04 x 100000) with a loan of R(1.025 x 80000) takes a down
+//               payment of 104000 - 82000 = 22000
+// A home sold or replaced at the start of year 2 is not borrowed against in year 1:
+//   sold, 40       food 96283: need 100000 - 400 - 74000 = 25600, rest 15600 unfunded; year 2
+//                  owes it, 15600, and is worth -15600
+//   sold, 59       the same need; person 1 is 60 when drawing: the tax-deferred 5000 cannot
+//                  leave room for a distribution, so all of it is drawn and 10600 is unfunded;
+//                  year 2 has nothing left but the debt, -10600
+//   replaced, 40   need 25600 + 22000 = 47600, rest 37600 unfunded; year 2 is worth the new
+//                  home's equity 104000 - 82000 less the debt, 22000 - 37600 = -15600
+// Sold a year later, year 1 still borrows against the home:
+//   sold later     food 36683: need 1000 + 2717 + 36683 - 400 = 40000, rest 30000 within the
+//                  equity above a 75 % loan R(100000 x 0.75 - 20000) = 55000. Year 2 borrows it:
+//                  the loan of 50000 outgrows the old payment 2717 (below its interest 3000), so
+//                  a new 30-year term pays R(0.0726489 x 50000) = 3632, leaving 50000 + 3000 -
+//                  3632 = 49368 of mortgage; the home of 104000 is worth 104000 - 49368 = 54632.
+TEST(Recalculate, TheYearAHomeIsSoldOrReplacedItIsNotBorrowedAgainst) {
+    struct Case {
+        const char* name;
+        plan::HomeStatus status;
+        int age1, yearsToMove;
+        rtl::Money taxDeferred, newHomePrice, food;
+        rtl::Int64 taxDeferredDraw, homeEquityDraw, unfunded;
+        rtl::Int64 mortgage2, otherDebt2, netWorth2;
+    };
+    using enum plan::HomeStatus;
+    const Case cases[] = {
+        {"sold, 40", OwnThenRent, 40, 1, 0, 0, 96283, 0, 0, 15600, 0, 15600, -15600},
+        {"sold, 59", OwnThenRent, 59, 1, 5000, 0, 96283, 5000, 0, 10600, 0, 10600, -10600},
+        {"replaced, 40", OwnThenBuy, 40, 1, 0, 100000, 96283, 0, 0, 37600, 82000, 37600, -15600},
+        {"sold later", OwnThenRent, 40, 2, 0, 0, 36683, 0, 30000, 0, 49368, 0, 54632},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        p = plan::InitialPlan();
+        p.Age1 = c.age1;
+        p.HomeStatus = plan::Code(c.status);
+        p.YearsToMove = c.yearsToMove;
+        p.HomeValue = 100000;
+        p.MortgageBalance = 20000;
+        p.MortgageYears = 10;
+        p.HomeTax = 1000;
+        p.AnnualRent = 9000;
+        p.NewHomePrice = c.newHomePrice;
+        p.NewMortgage = 80000;
+        p.TaxableBalance = 10000;
+        p.TaxDeferredBalance = c.taxDeferred;
+        p.FoodTotal = c.food;
+        engine::Recalculate(f.context);
 
-    const plan::ForecastYear& sale = f.forecast[1];
-    EXPECT_EQ(sale.MortgagePayment, 2717);
-    EXPECT_EQ(sale.Expenses, 100000);
-    EXPECT_EQ(sale.Income, 400);
-    EXPECT_EQ(sale.TaxableDraw, 10000);
-    EXPECT_EQ(sale.TaxDeferredDraw, 0);
-    EXPECT_EQ(sale.HomeEquityDraw, 15600);
-    EXPECT_EQ(sale.UnfundedShortfall, 0);
-    EXPECT_EQ(sale.NetWorth, 10000 + 80000);
+        const plan::ForecastYear& first = f.forecast[1];
+        EXPECT_EQ(first.Expenses, 1000 + 2717 + c.food);
+        EXPECT_EQ(first.Income, 400);
+        EXPECT_EQ(first.TaxableDraw, 10000);
+        EXPECT_EQ(first.TaxDeferredDraw, c.taxDeferredDraw);
+        EXPECT_EQ(first.HomeEquityDraw, c.homeEquityDraw);
+        EXPECT_EQ(first.UnfundedShortfall, c.unfunded);
 
-    const plan::ForecastYear& after = f.forecast[2];
-    EXPECT_EQ(after.Property, 0);
-    EXPECT_EQ(after.Mortgage, 0);
-    EXPECT_EQ(after.HomeEquity, 0);
-    EXPECT_EQ(after.Taxable, 0);
-    EXPECT_EQ(after.ConsumerDebt, 0);
-    EXPECT_EQ(after.OtherDebt, 0);
-    EXPECT_EQ(after.DebtPayments, 0);
-    EXPECT_EQ(after.NetWorth, 0);
+        const plan::ForecastYear& second = f.forecast[2];
+        EXPECT_EQ(second.Taxable, 0);
+        EXPECT_EQ(second.TaxDeferred, 0);
+        EXPECT_EQ(second.Mortgage, c.mortgage2);
+        EXPECT_EQ(second.ConsumerDebt, c.otherDebt2);
+        EXPECT_EQ(second.OtherDebt, c.otherDebt2);
+        EXPECT_EQ(second.NetWorth, c.netWorth2);
+    }
 }
 
 // The same sale with a taxable balance of -10000, which only a plan file can hold, and food
@@ -412,16 +441,17 @@ TEST(Recalculate, TheYearAHomeIsSoldItIsStillBorrowedAgainst) {
 //               104000 - 82000 = 22000; expenses 1000 + 2717 + food 47883 = 51600;
 //               need 51600 + 400 - 74000 + 22000 = 0
 //   a need of 0 is no surplus: the whole -10000 is drawn, leaving 0 - -10000 = 10000, which
-//   is borrowed against the old home (equity above a 75 % loan 55000).
-// Year 2 starts with a taxable balance of -10000 - -10000 = 0; its net worth is the new home's
-// equity, 104000 - 82000, or nothing.
+//   the home sold or replaced does not cover: it is unfunded.
+// Year 2 starts with a taxable balance of -10000 - -10000 = 0 and owes the 10000; its net worth
+// is the new home's equity, 104000 - 82000, or nothing, less that debt.
 TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance) {
     struct Case {
         int status;
         rtl::Money food, newHomePrice;
         rtl::Int64 expenses, netWorth2;
     };
-    for (const Case& c : {Case{5, 69883, 0, 73600, 0}, Case{4, 47883, 100000, 51600, 22000}}) {
+    for (const Case& c :
+         {Case{5, 69883, 0, 73600, -10000}, Case{4, 47883, 100000, 51600, 22000 - 10000}}) {
         SCOPED_TRACE("status " + std::to_string(c.status));
         EngineFixture f;
         plan::Plan& p = f.plan;
@@ -444,10 +474,11 @@ TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance)
         EXPECT_EQ(move.Expenses, c.expenses);
         EXPECT_EQ(move.Income, -400);
         EXPECT_EQ(move.TaxableDraw, -10000);
-        EXPECT_EQ(move.HomeEquityDraw, 10000);
-        EXPECT_EQ(move.UnfundedShortfall, 0);
+        EXPECT_EQ(move.HomeEquityDraw, 0);
+        EXPECT_EQ(move.UnfundedShortfall, 10000);
         EXPECT_EQ(f.forecast[2].Taxable, 0);
         EXPECT_EQ(f.forecast[2].InvestReturn, 0);
+        EXPECT_EQ(f.forecast[2].OtherDebt, 10000);
         EXPECT_EQ(f.forecast[2].NetWorth, c.netWorth2);
     }
 }
