@@ -103,9 +103,8 @@ void ForecastFirstYear(EngineContext& c) {
     y.ConsumerDebt = p.CurrentDebt;
     y.ConsumerDebtYears = p.DebtYears;
     y.OtherDebt = y.ConsumerDebt;
-    y.DebtPayments = y.ConsumerDebtYears > 0
-                         ? RoundHalfEven(PaymentFactor(p, p.DebtYears, c.cache) * y.ConsumerDebt)
-                         : 0;
+    // A debt with no years left is paid whole, as the expense summary shows it.
+    y.DebtPayments = CurrentDebtPayment(p);
     // Loans of students who finish later begin in ForecastOtherDebt.
     const std::array<Student, 3> students = StudentsOf(p);
     const std::array<rtl::Money*, 3> loans = StudentLoansOf(w);

@@ -44,7 +44,8 @@ bool HasHomeToBorrowAgainst(const plan::Plan& p, Int64 k) {
 
 // Draws the rest from the tax-deferred savings, leaving room for the year's minimum
 // distribution. True when they cover the rest; otherwise all of them are drawn and the rest
-// is what they could not cover.
+// is what they could not cover. Drawn whole for less than that, they leave their excess in the
+// taxable savings, as a surplus does, so that it is not lost.
 bool DrawTaxDeferred(EngineContext& c, Int64 k, plan::ForecastYear& y, Int64& rest) {
     if (Sum(MinimumDistribution(c.plan, c.forecast, k), rest) <= y.TaxDeferred) {
         y.TaxDeferredDraw = rest;
@@ -54,7 +55,10 @@ bool DrawTaxDeferred(EngineContext& c, Int64 k, plan::ForecastYear& y, Int64& re
     y.TaxDeferredDraw = y.TaxDeferred;
     c.working.TaxDeferredExhausted = true;
     rest = CheckedSub(rest, y.TaxDeferred);
-    return false;
+    if (rest >= 0) return false;
+    y.TaxableDraw = Sum(y.TaxableDraw, rest);
+    rest = 0;
+    return true;
 }
 
 void DrawHomeEquity(Int64 equity, plan::ForecastYear& y, Int64 rest) {

@@ -283,8 +283,8 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     engine::Recalculate(f.context);
     const plan::ForecastYear& y = f.forecast[1];
     EXPECT_EQ(y.OtherDebt, 13000);
-    EXPECT_EQ(y.DebtPayments, 8000) << "no consumer payment with 0 years left";
-    EXPECT_EQ(f.plan.DebtPayment, 5000) << "while the summary shows the whole debt";
+    EXPECT_EQ(y.DebtPayments, 8000 + 5000) << "the whole debt with 0 years left";
+    EXPECT_EQ(f.plan.DebtPayment, 5000) << "as the summary shows it";
     EXPECT_EQ(y.Property, 0);
     EXPECT_EQ(y.Expenses, y.DebtPayments + y.IncomeTaxes + 12000 + 20000 + 9000 + 8000);
     p.DebtYears = 5;
@@ -295,6 +295,36 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     p.DebtYears = 1;
     engine::Recalculate(f.context);
     EXPECT_EQ(f.forecast[1].DebtPayments, 8000 + 5300);
+}
+
+// A debt of 5000 with no years left, taxable savings of 20000, food of 3000, no rates of
+// inflation or return. Year 1 pays the whole debt: expenses 5000 + 3000 = 8000, no income,
+// worth 20000 - 5000 = 15000; the need of 8000 is drawn from the taxable savings. Year 2 clears
+// the debt without a payment and is worth 20000 - 8000 = 12000, as the money allows.
+TEST(Recalculate, ADebtWithNoYearsLeftIsPaidWholeInYearOne) {
+    for (const int years : {0, -2}) {
+        SCOPED_TRACE("years left " + std::to_string(years));
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        p = plan::InitialPlan();
+        p.Age1 = 40;
+        p.InflationRate = p.TaxableReturn = 0;
+        p.TaxableBalance = 20000;
+        p.CurrentDebt = 5000;
+        p.DebtYears = years;
+        p.FoodTotal = 3000;
+        engine::Recalculate(f.context);
+        const plan::ForecastYear& first = f.forecast[1];
+        EXPECT_EQ(first.DebtPayments, 5000);
+        EXPECT_EQ(first.Expenses, 8000);
+        EXPECT_EQ(first.NetWorth, 15000);
+        EXPECT_EQ(first.TaxableDraw, 8000);
+        const plan::ForecastYear& second = f.forecast[2];
+        EXPECT_EQ(second.DebtPayments, 0);
+        EXPECT_EQ(second.OtherDebt, 0);
+        EXPECT_EQ(second.Taxable, 12000);
+        EXPECT_EQ(second.NetWorth, 12000);
+    }
 }
 
 TEST(ForecastFirstYear, OnlyTheStudentFinishingInThePlansYearOwesInYearOne) {
@@ -480,6 +510,44 @@ TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance)
         EXPECT_EQ(f.forecast[2].InvestReturn, 0);
         EXPECT_EQ(f.forecast[2].OtherDebt, 10000);
         EXPECT_EQ(f.forecast[2].NetWorth, c.netWorth2);
+    }
+}
+
+// Person 1 of 70 with tax-deferred savings of 20000, no taxable savings, food of 9800 and no
+// rates of inflation or growth; the taxes stay 0, the income being below the deductions.
+//   year 1  the need of 9800 is drawn from the tax-deferred savings, which leaves 20000 - 9800
+//           = 10200 in year 2, whose income is that draw
+//   year 2  needs 9800 - 9800 + the draw 9800 = 9800, which does not fit beside the
+//           distribution R(20000 / 25.6) = 781: all 10200 are drawn, and the 400 beyond the
+//           need go to the taxable savings, with a home or without
+//   year 3  holds them: worth 400, or 400 + the home of 100000
+TEST(Recalculate, TheWholeTaxDeferredBalanceDrawnForASmallerNeedLeavesTheRestInTaxableSavings) {
+    for (const rtl::Money home : {0, 100000}) {
+        SCOPED_TRACE("home " + std::to_string(home));
+        EngineFixture f;
+        plan::Plan& p = f.plan;
+        p = plan::InitialPlan();
+        p.Age1 = 70;
+        p.InflationRate = p.RealEstateGrowth = p.TaxableReturn = p.TaxDeferredReturn = 0;
+        p.HomeStatus = plan::Code(home > 0 ? plan::HomeStatus::Own : plan::HomeStatus::Rent);
+        p.HomeValue = home;
+        p.TaxDeferredBalance = 20000;
+        p.FoodTotal = 9800;
+        engine::Recalculate(f.context);
+        ASSERT_EQ(f.forecast[1].TaxDeferredDraw, 9800);
+        const plan::ForecastYear& second = f.forecast[2];
+        ASSERT_EQ(second.TaxDeferred, 10200);
+        ASSERT_EQ(second.Income, 9800);
+        ASSERT_EQ(second.Expenses, 9800);
+        EXPECT_EQ(second.TaxableDraw, -400);
+        EXPECT_EQ(second.TaxDeferredDraw, 10200);
+        EXPECT_EQ(second.HomeEquityDraw, 0);
+        EXPECT_EQ(second.UnfundedShortfall, 0);
+        const plan::ForecastYear& third = f.forecast[3];
+        EXPECT_EQ(third.TaxDeferred, 0);
+        EXPECT_EQ(third.Distribution, 10200);
+        EXPECT_EQ(third.Taxable, 400);
+        EXPECT_EQ(third.NetWorth, 400 + home);
     }
 }
 
