@@ -62,7 +62,7 @@ TEST(Recalculate, SecondRunGivesTheSameResult) {
     EngineFixture f;
     Household(f.plan);
     f.plan.MortgageRate = 0;  // raised to 0.0001 by the first run
-    f.plan.HomeStatus = 2;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
     f.plan.HomeValue = 250000;
     f.plan.MortgageBalance = 150000;
     f.plan.MortgageYears = 25;
@@ -90,7 +90,7 @@ TEST(Recalculate, ARunKeepsNothingOfTheRunBefore) {
     p = plan::InitialPlan();
     p.Age1 = 40;
     p.InflationRate = p.MortgageRate = p.RealEstateGrowth = p.TaxableReturn = 0;
-    p.HomeStatus = 2;
+    p.HomeStatus = plan::Code(plan::HomeStatus::Own);
     p.HomeValue = 100000;
     p.FoodTotal = 30000;
     p.EventYear1 = p.CalendarYear + 1;
@@ -100,7 +100,7 @@ TEST(Recalculate, ARunKeepsNothingOfTheRunBefore) {
     ASSERT_EQ(f.forecast[2].HomeEquityDraw, 48000);
     ASSERT_EQ(f.forecast[2].UnfundedShortfall, 10000);
 
-    p.HomeStatus = 5;
+    p.HomeStatus = plan::Code(plan::HomeStatus::OwnThenRent);
     p.YearsToMove = 2;
     engine::Recalculate(f.context);
     const plan::ForecastYear& sale = f.forecast[2];
@@ -165,6 +165,10 @@ TEST(Recalculate, ContributionsFollowLastYearsSalaryWhileBelowRetirementAge) {
     EXPECT_EQ(Contribution(f, 3), 0) << "person 1 is 62 in year 3";
 }
 
+// Person 2 works from 30 until 65 on a salary that grows by the inflation 2.5 and the growth 1.0,
+// so the contribution of 1000 in year i follows the factor of year i - 1, 1.035^(i - 2):
+// R(1000 x 1.035^n) for n = 0 to 33, the last in year 35, when person 2 is 64. Person 1, 40,
+// plays no part.
 TEST(Recalculate, PersonTwoContributesByOwnAge) {
     EngineFixture f;
     plan::Plan& p = f.plan;
@@ -178,10 +182,11 @@ TEST(Recalculate, PersonTwoContributesByOwnAge) {
     p.Salary2 = 20000;
     p.TaxDeferredContribution2 = 1000;
     engine::Recalculate(f.context);
-    for (int i = 2; i <= 35; ++i) {
-        EXPECT_EQ(Contribution(f, i), rtl::RoundHalfEven(engine::SalaryFactor2(p, i - 1) * 1000))
-            << "year " << i;
-    }
+    const rtl::Int64 expected[] = {1000, 1035, 1071, 1109, 1148, 1188, 1229, 1272, 1317,
+                                   1363, 1411, 1460, 1511, 1564, 1619, 1675, 1734, 1795,
+                                   1857, 1923, 1990, 2059, 2132, 2206, 2283, 2363, 2446,
+                                   2532, 2620, 2712, 2807, 2905, 3007, 3112};
+    for (int i = 2; i <= 35; ++i) EXPECT_EQ(Contribution(f, i), expected[i - 2]) << "year " << i;
     EXPECT_EQ(Contribution(f, 36), 0) << "person 2 is 65 in year 36";
 }
 
@@ -275,7 +280,7 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     p.DebtYears = 0;
     p.StudentEndYear2 = p.CalendarYear;  // no years to pay: the whole debt now
     p.StudentDebt2 = 8000;
-    p.HomeStatus = 3;
+    p.HomeStatus = plan::Code(plan::HomeStatus::RentThenBuy);
     p.CarCost1 = 20000;  // due now although never had
     p.CarCost2 = 15000;  // no years had: not a car
     p.CarCost3 = 9000;
@@ -287,10 +292,10 @@ TEST(ForecastFirstYear, DebtsRentAndCarsWithoutFactors) {
     EXPECT_EQ(f.plan.DebtPayment, 5000) << "as the summary shows it";
     EXPECT_EQ(y.Property, 0);
     EXPECT_EQ(y.Expenses, y.DebtPayments + y.IncomeTaxes + 12000 + 20000 + 9000 + 8000);
+    // Five years at 6 %: R(5000 x 0.06 x 1.06^5 / (1.06^5 - 1)) = R(5000 x 0.2373964) = 1187.
     p.DebtYears = 5;
     engine::Recalculate(f.context);
-    EXPECT_EQ(f.forecast[1].DebtPayments,
-              8000 + rtl::RoundHalfEven(engine::PaymentFactor(p, 5) * 5000));
+    EXPECT_EQ(f.forecast[1].DebtPayments, 8000 + 1187);
     // One year left: the whole debt with a year's interest, 5000 x 1.06.
     p.DebtYears = 1;
     engine::Recalculate(f.context);
@@ -368,7 +373,7 @@ TEST(ForecastFirstYear, OnlyTheStudentFinishingInThePlansYearOwesInYearOne) {
 TEST(ForecastFirstYear, MortgageWithoutYearsLeftIsPaidAtOnce) {
     EngineFixture f;
     Household(f.plan);
-    f.plan.HomeStatus = 4;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::OwnThenBuy);
     f.plan.HomeValue = 300000;
     f.plan.HomeTax = 3500;
     f.plan.MortgageBalance = 40000;
@@ -476,18 +481,21 @@ TEST(Recalculate, TheYearAHomeIsSoldOrReplacedItIsNotBorrowedAgainst) {
 // is the new home's equity, 104000 - 82000, or nothing, less that debt.
 TEST(Recalculate, AMoveThatMeetsTheNeedExactlyStillFillsANegativeTaxableBalance) {
     struct Case {
-        int status;
+        const char* name;
+        plan::HomeStatus status;
         rtl::Money food, newHomePrice;
         rtl::Int64 expenses, netWorth2;
     };
-    for (const Case& c :
-         {Case{5, 69883, 0, 73600, -10000}, Case{4, 47883, 100000, 51600, 22000 - 10000}}) {
-        SCOPED_TRACE("status " + std::to_string(c.status));
+    using enum plan::HomeStatus;
+    const Case cases[] = {{"sold", OwnThenRent, 69883, 0, 73600, -10000},
+                          {"replaced", OwnThenBuy, 47883, 100000, 51600, 22000 - 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EngineFixture f;
         plan::Plan& p = f.plan;
         p = plan::InitialPlan();
         p.Age1 = 40;
-        p.HomeStatus = c.status;
+        p.HomeStatus = plan::Code(c.status);
         p.YearsToMove = 1;
         p.HomeValue = 100000;
         p.MortgageBalance = 20000;
@@ -587,7 +595,7 @@ TEST(Recalculate, FaultEndsTheRunWhereItHappened) {
         {"mortgage rate too small for extended precision",
          [](plan::Plan& p) {
              p.MortgageRate = 1e-20L;
-             p.HomeStatus = 2;
+             p.HomeStatus = plan::Code(plan::HomeStatus::Own);
              p.HomeValue = 200000;
              p.MortgageBalance = 100000;
              p.MortgageYears = 20;
@@ -629,7 +637,7 @@ TEST(Recalculate, FaultInTheFirstYearKeepsWhatItHadFilled) {
     EngineFixture f;
     Household(f.plan);
     f.plan.MortgageRate = 1e-20L;
-    f.plan.HomeStatus = 2;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
     f.plan.HomeValue = 200000;
     f.plan.MortgageBalance = 100000;
     f.plan.MortgageYears = 20;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "planner/plan/choices.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 namespace {
@@ -16,26 +17,28 @@ using plan::Plan;
 TEST(HomeRunningCosts, ScaledFromTheMoveYearByStatus) {
     struct Case {
         const char* name;
-        int status;
+        plan::HomeStatus status;
         rtl::Money homeValue, newHomePrice, annualRent;
         rtl::Money fixedAfter, upkeepAfter;
     };
     // Insurance 95, repairs 15. The stored 1.3 lies below the decimal: 95 x 1.3 gives 123, and
     // 15 x 1.3 is exactly 19.5, which goes to the even 20.
+    using enum plan::HomeStatus;
     const Case cases[] = {
-        {"buy later", 3, 0, 0, 0, 123, 20},
-        {"sell and buy", 4, 200000, 300000, 0, 142, 22},  // 28500000 / 200000 = 142.5
-        {"sell and buy, no home value", 4, 0, 300000, 0, 95, 15},
-        {"sell and rent", 5, 200000, 0, 9000, 73, 12},  // 95 / 1.3 = 73.08, 15 / 1.3 = 11.5
-        {"sell and rent, no rent", 5, 200000, 0, 0, 95, 15},
-        {"sell and rent at a dollar a year", 5, 200000, 0, 1, 73, 12},
-        {"sell and rent, no home value", 5, 0, 0, 9000, 95, 15},
-        {"own", 2, 200000, 300000, 9000, 95, 15},
-        {"rent", 1, 0, 300000, 9000, 95, 15},
+        {"buy later", RentThenBuy, 0, 0, 0, 123, 20},
+        {"sell and buy", OwnThenBuy, 200000, 300000, 0, 142, 22},  // 28500000 / 200000 = 142.5
+        {"sell and buy, no home value", OwnThenBuy, 0, 300000, 0, 95, 15},
+        // 95 / 1.3 = 73.08, 15 / 1.3 = 11.5
+        {"sell and rent", OwnThenRent, 200000, 0, 9000, 73, 12},
+        {"sell and rent, no rent", OwnThenRent, 200000, 0, 0, 95, 15},
+        {"sell and rent at a dollar a year", OwnThenRent, 200000, 0, 1, 73, 12},
+        {"sell and rent, no home value", OwnThenRent, 0, 0, 9000, 95, 15},
+        {"own", Own, 200000, 300000, 9000, 95, 15},
+        {"rent", Rent, 0, 300000, 9000, 95, 15},
     };
     for (const Case& c : cases) {
         Plan p;
-        p.HomeStatus = c.status;
+        p.HomeStatus = plan::Code(c.status);
         p.YearsToMove = 2;
         p.HomeValue = c.homeValue;
         p.NewHomePrice = c.newHomePrice;
@@ -121,7 +124,7 @@ TEST(ForecastExpenses, InflatesLivingCostsAndReducesTheDiscretionaryPart) {
     p.RetirementAge1 = 61;
     p.Age2 = 58;
     p.RetirementAge2 = 59;
-    p.HomeStatus = 1;
+    p.HomeStatus = plan::Code(plan::HomeStatus::Rent);
     p.CommunicationTotal = 1000;
     p.EntertainmentTotal = 2000;
     p.FoodTotal = 3000;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "planner/plan/choices.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 namespace {
@@ -11,7 +12,7 @@ using engine_test::EngineFixture;
 
 struct Draws {
     rtl::Int64 taxable, taxDeferred, homeEquity, unfunded;
-    bool exhausted;
+    bool exhausted = false;
     bool operator==(const Draws&) const = default;
 };
 
@@ -24,12 +25,14 @@ std::ostream& operator<<(std::ostream& out, const Draws& d) {
 struct FundingCase {
     const char* name;
     int age1;
-    int homeStatus;
-    rtl::Int64 need;  // expenses less income of year 2
-    rtl::Int64 taxable, taxDeferred, property, mortgage;
-    Draws expected;
     int age2 = 0;
+    plan::HomeStatus status = plan::HomeStatus::Rent;
     int yearsToMove = 10;
+    rtl::Int64 need;  // expenses less income of year 2
+    rtl::Int64 taxable = 10000, taxDeferred = 90000;
+    // The home's value and mortgage in year 2, whether the status owns a home then or not.
+    rtl::Int64 property = 200000, mortgage = 100000;
+    Draws draws;
 };
 
 // Year k = 2; year 1 drew 1000 from tax-deferred savings, which adds to the need.
@@ -40,7 +43,7 @@ Draws Fund(const FundingCase& c) {
     p.RealEstateGrowth = 1.5L;
     p.Age1 = c.age1;
     p.Age2 = c.age2;
-    p.HomeStatus = c.homeStatus;
+    p.HomeStatus = plan::Code(c.status);
     p.YearsToMove = c.yearsToMove;
     f.forecast[1].TaxDeferredDraw = 1000;
     f.forecast[1].TaxDeferred = 212000;  // a minimum distribution of 10000 at 76
@@ -57,283 +60,106 @@ Draws Fund(const FundingCase& c) {
 }
 
 TEST(FundShortfall, BySourceAndAge) {
+    using enum plan::HomeStatus;
+    // One row a line where it fits, its name above it where it does not.
+    // clang-format off
     const FundingCase cases[] = {
-        {"surplus", 40, 1, -10000, 5000, 0, 0, 0, {-10000, 0, 0, 0, false}},
-        {"taxable covers it", 40, 1, 5000, 10000, 90000, 0, 0, {5000, 0, 0, 0, false}},
-        {"under 60, no home", 40, 1, 30000, 10000, 90000, 0, 0, {10000, 0, 0, 20000, false}},
-        {"from 60, tax-deferred", 60, 1, 30000, 10000, 90000, 0, 0, {10000, 20000, 0, 0, false}},
+        {.name = "surplus",
+         .age1 = 40, .need = -10000, .taxable = 5000, .draws = {-10000, 0, 0, 0}},
+        {.name = "taxable covers it", .age1 = 40, .need = 5000, .draws = {5000, 0, 0, 0}},
+        {.name = "under 60, no home", .age1 = 40, .need = 30000, .draws = {10000, 0, 0, 20000}},
+        {.name = "from 60, tax-deferred", .age1 = 60, .need = 30000, .draws = {10000, 20000, 0, 0}},
         // The draws of year 2 are taken in year 3: person 1 is 57 + 2 = 59, then 58 + 2 = 60.
-        {"person 1 is 59 when drawing",
-         57,
-         1,
-         30000,
-         10000,
-         90000,
-         0,
-         0,
-         {10000, 0, 0, 20000, false}},
-        {"person 1 is 60 when drawing",
-         58,
-         1,
-         30000,
-         10000,
-         90000,
-         0,
-         0,
-         {10000, 20000, 0, 0, false}},
-        {"person 2's age plays no part",
-         40,
-         1,
-         30000,
-         10000,
-         90000,
-         0,
-         0,
-         {10000, 0, 0, 20000, false},
-         70},
-        {"from 60, tax-deferred runs out",
-         60,
-         1,
-         30000,
-         10000,
-         15000,
-         0,
-         0,
-         {10000, 15000, 0, 5000, true}},
+        {.name = "person 1 is 59 when drawing",
+         .age1 = 57, .need = 30000, .draws = {10000, 0, 0, 20000}},
+        {.name = "person 1 is 60 when drawing",
+         .age1 = 58, .need = 30000, .draws = {10000, 20000, 0, 0}},
+        {.name = "person 2's age plays no part",
+         .age1 = 40, .age2 = 70, .need = 30000, .draws = {10000, 0, 0, 20000}},
+        {.name = "from 60, tax-deferred runs out",
+         .age1 = 60, .need = 30000, .taxDeferred = 15000, .draws = {10000, 15000, 0, 5000, true}},
         // 10000 + 15000 > 22000: all 22000 are drawn, and the 7000 beyond the need go back to
         // the taxable savings: 10000 - 7000 = 3000 are taken from them in the end.
-        {"room for the distribution", 75, 1, 25000, 10000, 22000, 0, 0, {3000, 22000, 0, 0, true}},
+        {.name = "room for the distribution",
+         .age1 = 75, .need = 25000, .taxDeferred = 22000, .draws = {3000, 22000, 0, 0, true}},
         // Q = 15001 is a dollar over what fits beside the distribution: all 25000 are drawn and
         // 9999 go back, so 10000 - 9999 = 1 is taken from the taxable savings; nothing is
         // borrowed against a home, even one mortgaged above 75 %, and nothing is unfunded.
-        {"a dollar over what fits beside the distribution",
-         75,
-         1,
-         25001,
-         10000,
-         25000,
-         0,
-         0,
-         {1, 25000, 0, 0, true}},
-        {"a dollar over what fits beside the distribution, with a home",
-         75,
-         2,
-         25001,
-         10000,
-         25000,
-         200000,
-         100000,
-         {1, 25000, 0, 0, true}},
-        {"a dollar over what fits beside the distribution, mortgage above 75 %",
-         75,
-         2,
-         25001,
-         10000,
-         25000,
-         200000,
-         180000,
-         {1, 25000, 0, 0, true}},
+        {.name = "a dollar over what fits beside the distribution",
+         .age1 = 75, .need = 25001, .taxDeferred = 25000, .draws = {1, 25000, 0, 0, true}},
+        {.name = "a dollar over what fits beside the distribution, with a home",
+         .age1 = 75, .status = Own, .need = 25001, .taxDeferred = 25000,
+         .draws = {1, 25000, 0, 0, true}},
+        {.name = "a dollar over what fits beside the distribution, mortgage above 75 %",
+         .age1 = 75, .status = Own, .need = 25001, .taxDeferred = 25000, .mortgage = 180000,
+         .draws = {1, 25000, 0, 0, true}},
         // Q = 15000 plus the distribution of 10000 fill the 25000 exactly: drawn, not exhausted.
-        {"the need and the distribution fill the tax-deferred savings",
-         75,
-         1,
-         25000,
-         10000,
-         25000,
-         0,
-         0,
-         {10000, 15000, 0, 0, false}},
+        {.name = "the need and the distribution fill the tax-deferred savings",
+         .age1 = 75, .need = 25000, .taxDeferred = 25000, .draws = {10000, 15000, 0, 0}},
         // The taxable savings cover the need to the dollar: nothing more is drawn, not even where
         // the distribution would exceed the tax-deferred savings.
-        {"the taxable savings exactly cover it",
-         75,
-         1,
-         10000,
-         10000,
-         5000,
-         0,
-         0,
-         {10000, 0, 0, 0, false}},
-        {"under 60, home equity",
-         40,
-         2,
-         30000,
-         10000,
-         90000,
-         200000,
-         100000,
-         {10000, 0, 20000, 0, false}},
+        {.name = "the taxable savings exactly cover it",
+         .age1 = 75, .need = 10000, .taxDeferred = 5000, .draws = {10000, 0, 0, 0}},
+        {.name = "under 60, home equity",
+         .age1 = 40, .status = Own, .need = 30000, .draws = {10000, 0, 20000, 0}},
         // E = R(200000 x 0.75 - 100000) = 50000 and Q = 60000 - 10000 = 50000: all of it
         // is borrowed, nothing is left unfunded.
-        {"the need equals the home equity",
-         40,
-         2,
-         60000,
-         10000,
-         90000,
-         200000,
-         100000,
-         {10000, 0, 50000, 0, false}},
-        {"under 60, equity runs out",
-         40,
-         2,
-         80000,
-         10000,
-         90000,
-         200000,
-         100000,
-         {10000, 0, 50000, 20000, false}},
-        {"under 60, mortgage above 75 %",
-         40,
-         2,
-         30000,
-         10000,
-         90000,
-         200000,
-         180000,
-         {10000, 0, -30000, 50000, false}},
+        {.name = "the need equals the home equity",
+         .age1 = 40, .status = Own, .need = 60000, .draws = {10000, 0, 50000, 0}},
+        {.name = "under 60, equity runs out",
+         .age1 = 40, .status = Own, .need = 80000, .draws = {10000, 0, 50000, 20000}},
+        {.name = "under 60, mortgage above 75 %",
+         .age1 = 40, .status = Own, .need = 30000, .mortgage = 180000,
+         .draws = {10000, 0, -30000, 50000}},
         // The taxable balance covers the need exactly: nothing is left to borrow, so the
         // negative equity above a 75 % loan is not drawn and nothing becomes debt.
-        {"the need equals the taxable balance, mortgage above 75 %",
-         40,
-         2,
-         10000,
-         10000,
-         90000,
-         200000,
-         180000,
-         {10000, 0, 0, 0, false}},
-        {"from 60, tax-deferred before the home",
-         60,
-         2,
-         30000,
-         10000,
-         90000,
-         200000,
-         100000,
-         {10000, 20000, 0, 0, false}},
+        {.name = "the need equals the taxable balance, mortgage above 75 %",
+         .age1 = 40, .status = Own, .need = 10000, .mortgage = 180000, .draws = {10000, 0, 0, 0}},
+        {.name = "from 60, tax-deferred before the home",
+         .age1 = 60, .status = Own, .need = 30000, .draws = {10000, 20000, 0, 0}},
         // The tax-deferred savings cover the rest: the negative equity above a 75 % loan is
         // not drawn and nothing is left unfunded.
-        {"from 60, tax-deferred covers it, mortgage above 75 %",
-         60,
-         2,
-         30000,
-         10000,
-         90000,
-         200000,
-         180000,
-         {10000, 20000, 0, 0, false}},
-        {"from 60, then the home",
-         60,
-         2,
-         30000,
-         10000,
-         5000,
-         200000,
-         100000,
-         {10000, 5000, 15000, 0, true}},
-        {"from 60, then unfunded",
-         60,
-         2,
-         80000,
-         10000,
-         5000,
-         200000,
-         100000,
-         {10000, 5000, 50000, 15000, true}},
-        {"buying later, no home yet",
-         40,
-         3,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 0, 20000, false}},
-        {"selling later, home still owned",
-         40,
-         5,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 20000, 0, false}},
+        {.name = "from 60, tax-deferred covers it, mortgage above 75 %",
+         .age1 = 60, .status = Own, .need = 30000, .mortgage = 180000,
+         .draws = {10000, 20000, 0, 0}},
+        {.name = "from 60, then the home",
+         .age1 = 60, .status = Own, .need = 30000, .taxDeferred = 5000,
+         .draws = {10000, 5000, 15000, 0, true}},
+        {.name = "from 60, then unfunded",
+         .age1 = 60, .status = Own, .need = 80000, .taxDeferred = 5000,
+         .draws = {10000, 5000, 50000, 15000, true}},
+        {.name = "buying later, no home yet",
+         .age1 = 40, .status = RentThenBuy, .need = 30000, .draws = {10000, 0, 0, 20000}},
+        {.name = "selling later, home still owned",
+         .age1 = 40, .status = OwnThenRent, .need = 30000, .draws = {10000, 0, 20000, 0}},
         // Year 2 is the move year; with no new price and no home value there is neither a down
         // payment nor a sale. The new home is there to borrow against; the home sold or
         // replaced at the start of year 3 is not.
-        {"buying, the purchase year",
-         40,
-         3,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 20000, 0, false},
-         0,
-         2},
-        {"selling, the sale year",
-         40,
-         5,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 0, 20000, false},
-         0,
-         2},
-        {"replacing, the purchase year",
-         40,
-         4,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 0, 20000, false},
-         0,
-         2},
-        {"replacing, the year before the purchase",
-         40,
-         4,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 20000, 0, false},
-         0,
-         3},
-        {"replacing, the year after the purchase",
-         40,
-         4,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 20000, 0, false},
-         0,
-         1},
-        {"selling, the year after the sale",
-         40,
-         5,
-         30000,
-         10000,
-         90000,
-         200000,
-         0,
-         {10000, 0, 0, 20000, false},
-         0,
-         1},
+        {.name = "buying, the purchase year",
+         .age1 = 40, .status = RentThenBuy, .yearsToMove = 2, .need = 30000,
+         .draws = {10000, 0, 20000, 0}},
+        {.name = "selling, the sale year",
+         .age1 = 40, .status = OwnThenRent, .yearsToMove = 2, .need = 30000,
+         .draws = {10000, 0, 0, 20000}},
+        {.name = "replacing, the purchase year",
+         .age1 = 40, .status = OwnThenBuy, .yearsToMove = 2, .need = 30000,
+         .draws = {10000, 0, 0, 20000}},
+        {.name = "replacing, the year before the purchase",
+         .age1 = 40, .status = OwnThenBuy, .yearsToMove = 3, .need = 30000,
+         .draws = {10000, 0, 20000, 0}},
+        {.name = "replacing, the year after the purchase",
+         .age1 = 40, .status = OwnThenBuy, .yearsToMove = 1, .need = 30000,
+         .draws = {10000, 0, 20000, 0}},
+        {.name = "selling, the year after the sale",
+         .age1 = 40, .status = OwnThenRent, .yearsToMove = 1, .need = 30000,
+         .draws = {10000, 0, 0, 20000}},
     };
-    for (const FundingCase& c : cases) EXPECT_EQ(Fund(c), c.expected) << c.name;
+    // clang-format on
+    for (const FundingCase& c : cases) EXPECT_EQ(Fund(c), c.draws) << c.name;
 }
 
 struct MoveYear {
-    int status;
+    plan::HomeStatus status;
     rtl::Money newHomePrice, homeValue;
     rtl::Int64 taxableDraw;
 };
@@ -341,13 +167,14 @@ struct MoveYear {
 TEST(FundShortfall, HomePurchaseAndSaleEnterTheMoveYearsNeed) {
     // Down payment R(1.04^2 x 300000 - 1.025^2 x 240000) = 72330; the old home sells for
     // R(200000 x 0.94 - 50000) = 138000.
+    using enum plan::HomeStatus;
     const MoveYear cases[] = {
-        {3, 300000, 0, 10000 + 72330},
-        {3, 0, 0, 10000},
-        {4, 300000, 1, 10000 - 138000 + 72330},
-        {4, 0, 1, 10000},  // no new price: neither sale nor down payment
-        {5, 0, 1, 10000 - 138000},
-        {5, 0, 0, 10000},  // no home value: no proceeds
+        {RentThenBuy, 300000, 0, 10000 + 72330},
+        {RentThenBuy, 0, 0, 10000},
+        {OwnThenBuy, 300000, 1, 10000 - 138000 + 72330},
+        {OwnThenBuy, 0, 1, 10000},  // no new price: neither sale nor down payment
+        {OwnThenRent, 0, 1, 10000 - 138000},
+        {OwnThenRent, 0, 0, 10000},  // no home value: no proceeds
     };
     for (const MoveYear& c : cases) {
         EngineFixture f;
@@ -355,7 +182,7 @@ TEST(FundShortfall, HomePurchaseAndSaleEnterTheMoveYearsNeed) {
         p.InflationRate = 2.5L;
         p.RealEstateGrowth = 1.5L;
         p.Age1 = 40;
-        p.HomeStatus = c.status;
+        p.HomeStatus = plan::Code(c.status);
         p.YearsToMove = 2;
         p.NewHomePrice = c.newHomePrice;
         p.NewMortgage = 240000;
@@ -368,7 +195,7 @@ TEST(FundShortfall, HomePurchaseAndSaleEnterTheMoveYearsNeed) {
         f.working.MortgagePrincipal = 50000;
         engine::FundShortfall(f.context, 2);
         EXPECT_EQ(y.TaxableDraw, c.taxableDraw)
-            << "status " << c.status << ", new price " << c.newHomePrice;
+            << "status " << plan::Code(c.status) << ", new price " << c.newHomePrice;
         EXPECT_EQ(y.UnfundedShortfall, 0);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "planner/plan/choices.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 namespace {
@@ -18,7 +19,7 @@ void Rates(plan::Plan& p) {
 TEST(ProjectHome, RentingHasNoHomeAndKeepsTheRent) {
     EngineFixture f;
     Rates(f.plan);
-    f.plan.HomeStatus = 1;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::Rent);
     f.working.RentCost = 9000;
     plan::ForecastYear& y = f.forecast[2];
     y.Property = y.HomeEquity = y.PropertyTax = 5;
@@ -33,7 +34,7 @@ TEST(ProjectHome, PurchaseInTheMoveYearThenAmortises) {
     EngineFixture f;
     plan::Plan& p = f.plan;
     Rates(p);
-    p.HomeStatus = 3;
+    p.HomeStatus = plan::Code(plan::HomeStatus::RentThenBuy);
     p.YearsToMove = 3;
     p.NewHomePrice = 300000;
     p.NewMortgage = 240000;
@@ -67,7 +68,7 @@ TEST(ProjectHome, PurchaseInTheMoveYearThenAmortises) {
 TEST(ProjectOwnedHome, LastYearClearsTheBalanceWithoutPayment) {
     EngineFixture f;
     Rates(f.plan);
-    f.plan.HomeStatus = 2;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
     f.forecast[1].Property = 100000;
     f.working.MortgagePrincipal = 1000;
     f.working.MortgageLoan = 1000;
@@ -95,7 +96,7 @@ TEST(ProjectOwnedHome, PaysOnWhileTheBalanceLiesMoreThan100AboveThePayment) {
     for (const Case& c : {Case{1161, 1060, 171, 0}, Case{1160, 0, 0, 0}}) {
         EngineFixture f;
         Rates(f.plan);
-        f.plan.HomeStatus = 2;
+        f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
         f.working.MortgageLoan = 1000;
         f.working.MortgagePrincipal = c.principal;
         f.working.MortgageTerm = f.working.MortgageYearsLeft = 1;
@@ -127,7 +128,7 @@ TEST(ProjectOwnedHome, BorrowingWorksOutANewTerm) {
     for (const Case& c : cases) {
         EngineFixture f;
         Rates(f.plan);
-        f.plan.HomeStatus = 2;
+        f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
         f.forecast[1].Property = 500000;
         f.forecast[1].HomeEquityDraw = c.draw;
         f.working.MortgageLoan = c.loan;
@@ -146,7 +147,7 @@ TEST(ProjectOwnedHome, BorrowingWorksOutANewTerm) {
 TEST(ProjectOwnedHome, NegativeDrawIsNotBorrowed) {
     EngineFixture f;
     Rates(f.plan);
-    f.plan.HomeStatus = 2;
+    f.plan.HomeStatus = plan::Code(plan::HomeStatus::Own);
     f.forecast[1].Property = 100000;
     f.forecast[1].HomeEquityDraw = -5000;
     f.working.MortgageLoan = f.working.MortgagePrincipal = 90000;
@@ -160,7 +161,7 @@ TEST(ProjectHome, SaleThenRent) {
     EngineFixture f;
     plan::Plan& p = f.plan;
     Rates(p);
-    p.HomeStatus = 5;
+    p.HomeStatus = plan::Code(plan::HomeStatus::OwnThenRent);
     p.YearsToMove = 1;
     p.AnnualRent = 15000;
     f.forecast[1].Property = 200000;
