@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     // reaches the desktop's own metadata store.
     setenv("GIO_USE_VFS", "local", 1);
     setenv("KESTROVA_SOURCE_DIR", KESTROVA_SOURCE_DIR, 1);
-    setenv("KESTROVA_DIST_DIR", KESTROVA_DIST_DIR, 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -63,10 +63,9 @@ TEST(HelpFileTest, LinksLeadToContexts) {
 
 // Every context a page asks for, and the contents page for the graph page's help command.
 TEST(HelpFileTest, TheShippedHelpFileHasASectionForEveryPagesContext) {
-    // The copy in the build's dist folder, or the source tree's when the test runs on its own.
-    const char* dist = std::getenv("KESTROVA_DIST_DIR");
-    const std::string helpFile = dist != nullptr ? std::string(dist) + "/ledra.hlp"
-                                                 : FolderPart(__FILE__) + "../../dist/ledra.hlp";
+    // As shipped: the sources' copy, not the one beside the build's Planner.
+    const std::string helpFile =
+        std::string(std::getenv("KESTROVA_SOURCE_DIR")) + "/dist/ledra.hlp";
     for (int context : {0, 400, 500, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800,
                         1900, 2000, 2100, 2200}) {
         const HelpTopic topic = LoadHelpTopic(helpFile, context);

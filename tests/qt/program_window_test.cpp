@@ -28,21 +28,21 @@ bool HoldsAPictureOfTheSize(const std::string& folder, QSize size) {
 TEST(ProgramWindowTest, EachProgramShowsItsWindow) {
     const struct {
         const char* program;
+        const char* built;
         QSize window;
     } rows[] = {
         // The graph page at its least width, 506, on the platform's screen of 240 by 320, whose
         // height it takes: a sizeable frame of 4 a side and a caption of 19 go.
-        {"ledra.exe", QSize(506 - 2 * 4, 320 - 19 - 2 * 4)},
-        {"install.exe", QSize(519, 220)},
+        {"ledra.exe", BUILT_LEDRA, QSize(506 - 2 * 4, 320 - 19 - 2 * 4)},
+        {"install.exe", BUILT_INSTALL, QSize(519, 220)},
         // With nothing installed it shows its window with the error in the memo.
-        {"uninstall.exe", QSize(544, 284)},
+        {"uninstall.exe", BUILT_UNINSTALL, QSize(544, 284)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.program);
         TestMachine machine;
         const std::string folder = machine.ProgramFolder();
-        std::filesystem::copy_file(TestMachine::DistributionFile(row.program),
-                                   folder + row.program);
+        std::filesystem::copy_file(row.built, folder + row.program);
         machine.PlaceSamplePlans();
 
         const pid_t child =

@@ -15,6 +15,7 @@
 
 #include "platform/qt/help_window.hpp"
 #include "tests/qt/qt_fixture.hpp"
+#include "tests/support/test_machine.hpp"
 
 // A rectangle in a failure reads "left,top width x height".
 static void PrintTo(const QRect& rect, std::ostream* out) {
@@ -121,8 +122,7 @@ TEST_F(FileDialogOnScreenTest, AFilesNameSizeTypeAndDateReadWholeOnFirstShow) {
         TempFolder folder;
         // A sample plan from the program's folder, of about a thousand bytes.
         const std::string plan = folder.Path("Lower.plan");
-        std::filesystem::copy_file(std::string(std::getenv("KESTROVA_DIST_DIR")) + "/Lower.plan",
-                                   plan);
+        std::filesystem::copy_file(test_support::TestMachine::DistributionFile("Lower.plan"), plan);
         if (row.otherPlan) std::filesystem::copy_file(plan, folder.Path(row.otherPlan));
         WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
             auto* view = dialog.findChild<QTreeView*>("treeView");

@@ -42,8 +42,7 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
         SCOPED_TRACE(row.name);
         TestMachine machine;
         // The program's folder as the installer makes it.
-        std::filesystem::copy_file(TestMachine::DistributionFile("ledra.exe"),
-                                   machine.ProgramFile());
+        std::filesystem::copy_file(BUILT_LEDRA, machine.ProgramFile());
         machine.PlaceSamplePlans();
         const std::string mine =
             machine.WritePlan(machine.OtherFolder(), "Mine.plan", MarkedPlan("Mine"));

@@ -59,7 +59,7 @@ void TestMachine::PlaceSamplePlans() const {
 }
 
 std::string TestMachine::DistributionFile(const std::string& name) {
-    return std::string(std::getenv("KESTROVA_DIST_DIR")) + "/" + name;
+    return std::string(std::getenv("KESTROVA_SOURCE_DIR")) + "/dist/" + name;
 }
 
 plan::Plan MarkedPlan(const std::string& name1) {

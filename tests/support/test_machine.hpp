@@ -38,7 +38,8 @@ class TestMachine {
     void PlaceSamplePlan() const;
     // The six sample plans of the distribution beside the program, as the installer puts them.
     void PlaceSamplePlans() const;
-    // A file of the distribution folder, where the build puts the samples and the program.
+    // A distribution file as shipped, from the sources' dist/: never the copy beside the build's
+    // Planner, which holds what the user saved there.
     static std::string DistributionFile(const std::string& name);
 
   private:

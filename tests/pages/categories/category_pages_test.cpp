@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +17,12 @@ namespace {
 
 using namespace pages;
 using test_support::HeadlessPlanner;
-
-std::string SamplePath(const char* name) {
-    return std::string(std::getenv("KESTROVA_DIST_DIR")) + "/" + name;
-}
+using test_support::TestMachine;
 
 class CategoryPagesTest : public testing::Test {
   protected:
     CategoryPagesTest() : planner(run.Planner()), p(planner.Plan) {
-        EXPECT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+        EXPECT_TRUE(run.LoadPlan(TestMachine::DistributionFile("Double.plan")));
         planner.f1graph().LeaveTo(ExpensePageNumber);
     }
     // As the expense summary's buttons do.

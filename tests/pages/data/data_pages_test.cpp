@@ -3,7 +3,6 @@
 // and no row that nobody can type into refuses it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,13 +16,10 @@ namespace {
 
 using namespace pages;
 using test_support::HeadlessPlanner;
+using test_support::TestMachine;
 
 const char* const SamplePlans[] = {"Double.plan",  "Higher.plan",  "Lower.plan",
                                    "Married.plan", "Single1.plan", "Single2.plan"};
-
-std::string SamplePath(const char* name) {
-    return std::string(std::getenv("KESTROVA_DIST_DIR")) + "/" + name;
-}
 
 std::vector<DataPage*> DataPages(Planner& planner) {
     std::vector<DataPage*> found;
@@ -64,7 +60,7 @@ TEST(DataPages, AFillThenAReadChangesNoPlanValueAndShowsNoBox) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();
     for (const char* sample : SamplePlans) {
-        ASSERT_TRUE(run.LoadPlan(SamplePath(sample)));
+        ASSERT_TRUE(run.LoadPlan(TestMachine::DistributionFile(sample)));
         for (DataPage* page : DataPages(planner)) {
             SCOPED_TRACE(std::string(sample) + " on page " + std::to_string(page->Number()));
             Open(planner, *page);
@@ -128,7 +124,7 @@ TEST(DataPages, EachMemoHoldsItsPagesInstructionsFromTheStart) {
 TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();
-    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    ASSERT_TRUE(run.LoadPlan(TestMachine::DistributionFile("Double.plan")));
     for (DataPage* page : DataPages(planner)) {
         // The rows as the plan's fill binds them; a page whose rows follow a choice binds anew.
         Open(planner, *page);
@@ -158,7 +154,7 @@ TEST(DataPages, AnUnreadableEntryInAnyFieldRefusesThePageAndKeepsTheText) {
 TEST(DataPages, AnAmountAboveTheLargestAPageTakesIsRefusedAndNotStored) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();
-    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    ASSERT_TRUE(run.LoadPlan(TestMachine::DistributionFile("Double.plan")));
     struct Field {
         int page;
         const char* edit;
@@ -197,7 +193,7 @@ TEST(DataPages, AnAmountAboveTheLargestAPageTakesIsRefusedAndNotStored) {
 TEST(DataPages, ATextThePlanFileCannotHoldIsNotTakenSoTheNextOpenShowsWhatWasSeen) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();
-    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    ASSERT_TRUE(run.LoadPlan(TestMachine::DistributionFile("Double.plan")));
     // "Ł" and the emoji are not in CP-1252, the dash, the euro sign and "é" are; a plan line
     // holds 4,096 of them. A line break is one blank; the tab and the C1 control are left out.
     std::string typed = "\u0141ukasz\U0001F600\r\nNowak\t \u2013\u0081 \u20AC\n";
@@ -299,7 +295,7 @@ TEST(DataPages, ARowNobodyCanTypeIntoNeverRefusesThePage) {
     HeadlessPlanner run;
     Planner& planner = run.Planner();
     plan::Plan& p = planner.Plan;
-    ASSERT_TRUE(run.LoadPlan(SamplePath("Double.plan")));
+    ASSERT_TRUE(run.LoadPlan(TestMachine::DistributionFile("Double.plan")));
     for (const Row& row : rows) {
         auto& page = dynamic_cast<DataPage&>(planner.PageWindow(row.page));
         SCOPED_TRACE(page.Name() + " " + row.edit);
