@@ -23,7 +23,8 @@ build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # Builds only what it starts, the Planner (configuring copies the distribution files beside
-# it); `make dist` builds the installer and the uninstaller, `make test` the rest.
+# it, but never over one the user changed); `make dist` builds the installer and the
+# uninstaller, `make test` the rest.
 run: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target ledra
 	@cd $(BUILD)/dist && ./ledra.exe

@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
 # `make clean`'s keeping of the user's files, on a scratch program folder: what the build wrote
-# there stays to be deleted, everything else is moved out, and the move is told.
+# there (as dist/ holds it, as the record says it copied it, or a program) stays to be deleted,
+# everything else is moved out, and the move is told.
 # Usage: keep_user_files_test.sh KEEP_SCRIPT [PROGRAM_LIST]; a program list given is the build's
 # own, which must name the three programs.
 set -euo pipefail
 keep_script=$(realpath "$1") build_programs=${2:-}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-expect_files() {
-  local folder=$1 expected=$2 found
-  found=$(cd "$folder" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
-  [ "$found" = "$expected" ] || fail "$folder holds '$found', not '$expected'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
 
 cd "$scratch"
 mkdir source dist kept
 printf 'sample\r\n' > source/Double.plan
 printf 'read me\r\n' > source/Readme.txt
 printf 'help\r\n' > source/Help_HTM.htm
+printf 'newer sample\r\n' > source/Lower.plan
 printf 'ledra.exe\ninstall.exe\n' > programs.txt
-# What the build wrote: two distribution files as shipped and the programs.
+# What the build wrote: two distribution files as shipped, an older Lower.plan the sources have
+# replaced since, and the programs; the record names the read-me the user then changed.
 cp source/Double.plan source/Help_HTM.htm dist/
+printf 'older sample\r\n' > dist/Lower.plan
+printf '%s  %s\n' ba88d20090e3724976f945ae7d1ec35bdb6dd63f0c2ad1db35301965fa88ace7 Lower.plan \
+  ecf5b63aa4771b489dd388b3c1e925a2267b262bcd7632523e99ac7d8ddedf6a Readme.txt > dist.sha256
 printf '\177ELF 1' > dist/ledra.exe
 printf '\177ELF 2' > dist/install.exe
 # What the user made: a changed shipped file, a bitmap saved from the graph page, a plan
@@ -42,7 +38,7 @@ mkdir kept/Old && printf 'earlier\r\n' > kept/Old/Earlier.plan
 said=$(bash "$keep_script" dist source programs.txt kept)
 [ "$said" = "Your files from dist were moved to kept/: Graph.bmp Link Mine.plan MyPlan Old Readme.txt" ] ||
   fail "said '$said'"
-expect_files dist "Double.plan Help_HTM.htm install.exe ledra.exe "
+expect_files dist "Double.plan Help_HTM.htm Lower.plan install.exe ledra.exe "
 expect_files kept "Graph.bmp Link Mine.plan Mine.plan.~1~ MyPlan Old.~1~/Earlier.plan Old/Kept.plan Readme.txt "
 [ "$(cat kept/Mine.plan)" = $'new\r' ] || fail "the new plan is not under its own name"
 [ "$(cat kept/Mine.plan.~1~)" = $'older\r' ] || fail "the earlier plan is lost"
