@@ -29,7 +29,8 @@ run: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target ledra
 	@cd $(BUILD)/dist && ./ledra.exe
 
-# build/dist/ with the three programs and their files, and build/ledra.zip, its archive.
+# build/distribution/ with the three programs and the files of dist/ as shipped, and
+# build/ledra.zip, its archive.
 dist: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target dist
 
@@ -48,8 +49,9 @@ fuzz-test: deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
 
-# Offscreen unless told otherwise, so the drawing benchmarks run without a desktop as well.
-bench: build
+# Offscreen unless told otherwise, so the drawing benchmarks run without a desktop as well. The
+# start-up benchmark starts the Planner of the distribution, beside the shipped samples.
+bench: build dist
 	@for b in $(BUILD)/bench/bench_*; do \
 	  [ -x "$$b" ] && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b" || exit 1; done
 
@@ -74,11 +76,15 @@ coverage: tools
 mutants: tools
 	@python3 scripts/mutants.py $(ARGS)
 
-screenshots: build
+# The Planner's pages show its shipped sample, and the installer installs the distribution.
+screenshots: build dist
 	@bash scripts/screenshots.sh $(BUILD)
 
-# What `make run` saved in $(BUILD)/dist (plans, bitmaps) is moved out first, never deleted.
+# What a user saved beside a Planner of the build (plans, bitmaps, changed samples) is moved out
+# first, never deleted.
 KEPT_FILES ?= kept-files
 clean:
-	@bash scripts/keep-user-files.sh $(BUILD)/dist dist $(BUILD)/dist-programs.txt $(KEPT_FILES)
+	@for folder in $(BUILD)/dist $(BUILD)/distribution; do \
+	  bash scripts/keep-user-files.sh $$folder dist $(BUILD)/dist-programs.txt $(KEPT_FILES) \
+	    || exit 1; done
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-mutants *.configure.log
