@@ -250,7 +250,7 @@ def _declarations(tokens, pairs, body_open, body_close):
             if parens and parens[-1][0] < n < parens[-1][1]:
                 close = parens[-1][1]
                 after = close + 1
-                ends = pairs[after] if tokens[after].text == "{" and after in pairs else \
+                ends = pairs[after] if after in pairs and tokens[after].text == "{" else \
                     _statement_end(tokens, pairs, after)
                 visible = _declarator_end(tokens, pairs, n, close)
                 # A range-for's name is the element, from the loop's body on.
@@ -285,8 +285,8 @@ def _declared_names(tokens, pairs, j):
     while j < len(tokens) and tokens[j].text not in (";", ")", ":"):
         if tokens[j].text in ("(", "[", "{") and j in pairs:
             j = pairs[j]
-        elif tokens[j].text == "," and tokens[j + 1].kind == "ident" and \
-                tokens[j + 2].text in ("=", ";", ",", "{"):
+        elif tokens[j].text == "," and j + 2 < len(tokens) and tokens[j + 1].kind == "ident" \
+                and tokens[j + 2].text in ("=", ";", ",", "{"):
             names.append(j + 1)
         j += 1
     return names
