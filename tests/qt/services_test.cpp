@@ -99,6 +99,8 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
     EXPECT_TRUE(help.Browser()->toPlainText().contains("The forecast."));
     EXPECT_FALSE(help.BackAction()->isEnabled());
+    help.ShowContext(file, 400);  // asked for again: still nothing to go back to
+    EXPECT_FALSE(help.BackAction()->isEnabled());
 
     help.ShowContext(file, 1234);  // no such topic: the contents
     EXPECT_EQ(help.Window()->windowTitle(), "Contents");
