@@ -1,5 +1,6 @@
-// The windows beside the pages on the test program's screen of 800 by 600: the help window and
-// the file dialogs lie wholly on it, and the dialogs' columns show a file's texts whole.
+// The test program's screen of 800 by 600: the backend's screen metrics give it, the windows
+// beside the pages (the help window and the file dialogs) lie wholly on it, and the dialogs'
+// columns show a file's texts whole.
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/os/screen_metrics.hpp"
 #include "platform/qt/help_window.hpp"
 #include "tests/qt/qt_fixture.hpp"
 #include "tests/support/test_machine.hpp"
@@ -28,6 +30,15 @@ namespace {
 const QRect SmallScreen(0, 0, 800, 600);
 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The start-up places the pages in the area the backend gives: the screen's own.
+TEST(ScreenMetricsTest, AreTheScreensSizeAndFreeArea) {
+    const os::ScreenMetrics& screen = TheBackend().Screen();
+    EXPECT_EQ(screen.ScreenWidth(), 800);
+    EXPECT_EQ(screen.ScreenHeight(), 600);
+    const os::ScreenArea area = screen.AvailableArea();
+    EXPECT_EQ(QRect(area.Left, area.Top, area.Width, area.Height), SmallScreen);
+}
 
 TEST(HelpWindowOnScreenTest, IsCutToTheScreenAndBroughtBackOntoItEachTimeItOpens) {
     ASSERT_EQ(ScreenArea(), SmallScreen);
