@@ -102,6 +102,17 @@ TEST_F(StringGridViewTest, FixedRowAndColumnAreHeadersInTheFixedColour) {
     EXPECT_EQ(Header(Qt::Vertical, 35), "35");
 }
 
+// A fixed cell ends in a black grid line on its right and at its bottom, over its own colour.
+TEST_F(StringGridViewTest, FixedCellsEndInBlackGridLines) {
+    const QImage heading = view->horizontalHeader()->grab().toImage();
+    const int right = view->horizontalHeader()->sectionSize(0) - 1;  // 11 pixels wide
+    const int bottom = heading.height() - 1;
+    EXPECT_EQ(heading.pixelColor(right, 5), QColor(Qt::black));
+    EXPECT_EQ(heading.pixelColor(5, bottom), QColor(Qt::black));
+    EXPECT_EQ(heading.pixelColor(right - 1, 5), QColor(255, 255, 0));
+    EXPECT_EQ(heading.pixelColor(5, bottom - 1), QColor(255, 255, 0));
+}
+
 // Each cell shows its own text: the corner, as the plan table's "Age1", and nothing of the
 // heading beside it; the headings, the ages and the figures.
 TEST_F(StringGridViewTest, EachCellShowsItsText) {
