@@ -8,6 +8,7 @@
 #include "platform/os/ascii_case.hpp"
 #include "platform/os/checksum.hpp"
 #include "platform/os/files.hpp"
+#include "platform/os/system_files.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace setup {
@@ -64,11 +65,9 @@ void SampleRecord::Write(const std::string& folder) const {
     for (const auto& [name, sum] : sums_) {
         lines.push_back(os::ChecksumText(sum) + " " + name);
     }
-    try {
-        os::WriteTextFile(os::LocateFile(folder + "/" + SampleRecordName), lines);
-    } catch (const rtl::EInOutError&) {
-        // Left unreported, as the header says.
-    }
+    // Our own name, never a file of the user's named like it, and never through a link there.
+    // A failure is left unreported, as the header says.
+    os::WriteNewFile(folder + "/" + SampleRecordName, os::JoinCrLf(lines));
 }
 
 }  // namespace setup

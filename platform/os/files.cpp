@@ -114,13 +114,13 @@ void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
     ::closedir(dir);
 }
 
-mode_t NewFileMode() {
+}  // namespace
+
+unsigned NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-}  // namespace
 
 std::string NamePart(const std::string& path) {
     const std::size_t last = path.rfind('/');

@@ -52,6 +52,9 @@ void ReplaceFile(const std::string& path, const std::string& content, Sync sync 
 // failure.
 int TryReplaceFile(const std::string& path, const std::string& content, unsigned mode, Sync sync);
 
+// The permission bits a new file gets: 0666 less the umask.
+unsigned NewFileMode();
+
 // rtl::EInOutError with the platform's message for an errno value ("File access denied").
 [[noreturn]] void RaiseInOutError(int errnoValue);
 

@@ -25,9 +25,11 @@ bool ReadAll(int fd, std::string& content) {
     }
 }
 
-bool SameFile(const struct stat& a, const std::string& path) {
-    struct stat b;
-    return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Neither is followed when it is a symbolic link: a link to the source is not the source.
+bool SameEntry(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace
@@ -68,18 +70,24 @@ int SystemErrorCode(int errnoValue) {
 int LastSystemError() { return errno == 0 ? 0 : SystemErrorCode(errno); }
 
 int CopyFile(const std::string& source, const std::string& destination, Sync sync) {
-    const int in = ::open(LocateFile(source).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string from = LocateFile(source);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return SystemErrorCode(errno);
     struct stat info;
     std::string content;
     int error = ::fstat(in, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
     const std::string target = LocateFile(destination);
-    const bool same = error == 0 && SameFile(info, target);
+    const bool same = error == 0 && SameEntry(from, target);
     if (error == 0 && !same && !ReadAll(in, content)) error = errno;
     ::close(in);
     if (error != 0) return SystemErrorCode(error);
     if (same) return 0;
     error = TryReplaceFile(target, content, info.st_mode & 07777, sync);
+    return error == 0 ? 0 : SystemErrorCode(error);
+}
+
+int WriteNewFile(const std::string& path, const std::string& content, Sync sync) {
+    const int error = TryReplaceFile(path, content, NewFileMode(), sync);
     return error == 0 ? 0 : SystemErrorCode(error);
 }
 

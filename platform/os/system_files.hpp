@@ -29,8 +29,13 @@ int LastSystemError();
 
 // Copies a file with its permission bits. The copy is written whole beside the destination and
 // then renamed over it, so a failure (a missing source among them) leaves the old destination as
-// it was. A destination that is the source itself (same device and inode) is left alone: 0.
+// it was. A destination that is the source itself (the same entry, or a hard link of it) is left
+// alone: 0; a symbolic link there is replaced by the copy, never written through.
 int CopyFile(const std::string& source, const std::string& destination, Sync sync = Sync::Flush);
+
+// Writes the content as a new file under the path, as CopyFile writes its copy: a symbolic link
+// there is replaced by the file, never written through. The name is taken as it is.
+int WriteNewFile(const std::string& path, const std::string& content, Sync sync = Sync::Flush);
 
 // Creates one folder; its parent must exist. ERROR_ALREADY_EXISTS when the name is taken.
 int CreateDirectory(const std::string& path);

@@ -253,6 +253,65 @@ TEST_F(InstallTest, AnUpdateReplacesTheSamplesAsInstalledAndKeepsTheUsersPlans) 
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
 }
 
+// Someone who may write into the folders plants links to a user's files: an update replaces
+// each link by its own file and leaves the files they lead to as they were.
+TEST_F(InstallTest, AnUpdateReplacesALinkInPlaceOfItsFilesAndNeverWritesThroughIt) {
+    {
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Information,
+                            "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+        run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, Yes);
+        run.Install(DefaultDir());
+    }
+    const std::string docs = Home() + "/docs/";
+    fs::create_directories(docs);
+    const struct {
+        const char* name;
+        std::string link;
+        std::string expected;  // the file in the link's place after the update
+    } rows[] = {
+        // Unreadable through the link, so every sample that differs from its new one stays.
+        {"the record", Installed("Installed.txt"), RecordHeading},
+        {"a copied file", Installed("Readme.txt"), "Readme.txt version 2"},
+        {"the uninstaller's second copy", WindowsDir() + "/zandle_uninstall.exe",
+         "uninstall.exe version 2"},
+        {"a menu entry", MenuGroup() + "/Readme.desktop",
+         "[Desktop Entry]\nType=Application\nName=Readme\nComment=" + DefaultDir() +
+             "/\nExec=xdg-open \"" + DefaultDir() + "/Readme.txt\"\nPath=" + DefaultDir() + "/\n"},
+        {"the desktop launcher", Desktop() + "/ledra.desktop",
+         "[Desktop Entry]\nType=Application\nName=ledra\nExec=\"" + DefaultDir() +
+             "/ledra.exe\"\nPath=" + DefaultDir() + "/\nIcon=application-x-executable\n"},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        const std::string notes = docs + "notes" + std::to_string(++n) + ".txt";
+        WriteBytes(notes, "the user's notes");
+        fs::remove(row.link);
+        fs::create_symlink(notes, row.link);
+    }
+    // A link to the file it is to be a copy of is not that file either.
+    fs::remove(Installed("ledra.exe"));
+    for (const char* name : DistributionFileNames) WriteSource(name, "version 2");
+    fs::create_symlink(Distribution() + "/ledra.exe", Installed("ledra.exe"));
+
+    InstallerRun run(Distribution());
+    run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, Yes);
+    run.Install(DefaultDir());
+    EXPECT_EQ(run.beeper.Count, 0);
+    n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ReadBytes(docs + "notes" + std::to_string(++n) + ".txt"), "the user's notes");
+        EXPECT_FALSE(fs::is_symlink(row.link));
+        EXPECT_EQ(ReadBytes(row.link), row.expected);
+    }
+    EXPECT_FALSE(fs::is_symlink(Installed("ledra.exe")));
+    EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 2");
+    EXPECT_EQ(fs::status(Installed("ledra.exe")).permissions(), fs::perms(0755));
+    EXPECT_EQ(ReadBytes(Distribution() + "/ledra.exe"), "ledra.exe version 2");
+}
+
 TEST_F(InstallTest, WithoutARecordAnUpdateKeepsEverySampleThatDiffersFromItsNewOne) {
     const std::string record = Installed("Installed.txt");
     const struct {
@@ -367,11 +426,10 @@ TEST_F(InstallTest, EveryFileThatFailsToCopyRaisesTheTransferWarning) {
         int beeps;
     };
     const Row rows[] = {
-        {"Readme.txt", 1},    {"ledra.hlp", 1},    {"Help_HTM.htm", 1},
-        {"Lower.plan", 1},    {"Double.plan", 1},  {"Single1.plan", 1},
-        {"Single2.plan", 1},  {"Married.plan", 1}, {"Higher.plan", 1},
-        {"uninstall.exe", 2},  // into the folder and into the Windows directory
-        {"install.exe", 1},   {"ledra.exe", 1},
+        {"Readme.txt", 1},  {"ledra.hlp", 1},     {"Help_HTM.htm", 1}, {"Lower.plan", 1},
+        {"Double.plan", 1}, {"Single1.plan", 1},  {"Single2.plan", 1}, {"Married.plan", 1},
+        {"Higher.plan", 1}, {"uninstall.exe", 2},  // into the folder and into the Windows directory
+        {"install.exe", 1}, {"ledra.exe", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.missing);
