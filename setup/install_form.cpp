@@ -9,7 +9,7 @@
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
-#include "setup/sample_record.hpp"
+#include "setup/install_record.hpp"
 #include "setup/shell_links.hpp"
 #include "setup/shell_places.hpp"
 
@@ -227,7 +227,7 @@ void TForm1::ShowBar(int groups) {
     Repaint();
 }
 
-bool TForm1::IsUsersPlan(const SampleRecord& installed, const std::string& name) const {
+bool TForm1::IsUsersPlan(const InstallRecord& installed, const std::string& name) const {
     const std::string plan = InstallDir + "/" + name;
     // When in doubt the user's file wins: without a record only the sample itself is replaced.
     return os::FileExists(plan) && !installed.AsInstalled(InstallDir, name) &&
@@ -279,26 +279,31 @@ bool TForm1::Install() {
     ShowBar(1);
 
     CopyResults results;
-    const SampleRecord installed = SampleRecord::Read(InstallDir);
-    SampleRecord record;
+    const InstallRecord installed = InstallRecord::Read(InstallDir);
+    InstallRecord record;
     std::vector<std::string> kept;
     for (const CopyStep& step : DistributionFiles) {
         ShowBar(step.Bar);
-        if (step.Source == nullptr) {
-            const std::string archive = ArchiveName();
-            if (archive.empty()) continue;
-            CopyArchive = true;
-            results.Note(step.RecordIn, CopyInstallFile(archive));
-            CopyArchive = false;
-        } else if (step.Sample && IsUsersPlan(installed, step.Source)) {
-            kept.push_back(step.Source);
-        } else {
-            CopyToWindowsDir = step.RecordIn == Record::WinUninst;
-            results.Note(step.RecordIn, CopyInstallFile(step.Source));
-            CopyToWindowsDir = false;
-            // A sample whose copy failed is still the one installed before.
-            if (step.Sample) record.Add(InstallDir, step.Source);
+        const std::string name = step.Source == nullptr ? "ledra.zip" : step.Source;
+        if (step.Sample && IsUsersPlan(installed, name)) {
+            kept.push_back(name);
+            continue;
         }
+        const std::string source = step.Source == nullptr ? ArchiveName() : name;
+        const bool intoWindowsDir = step.RecordIn == Record::WinUninst;
+        bool copied = false;
+        if (!source.empty()) {
+            CopyToWindowsDir = intoWindowsDir;
+            CopyArchive = step.Source == nullptr;
+            const int result = CopyInstallFile(source);
+            CopyToWindowsDir = CopyArchive = false;
+            results.Note(step.RecordIn, result);
+            copied = result == 0;
+        }
+        // A file not copied this time is still the one an earlier run copied, when it was; a
+        // sample that is not the user's is ours either way.
+        if (!intoWindowsDir && (copied || step.Sample || installed.ListedName(name)))
+            record.Add(InstallDir, name, step.Sample);
     }
     // Written at once, so that a run that stops later leaves a record of what it copied.
     record.Write(InstallDir);

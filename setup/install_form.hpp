@@ -6,7 +6,7 @@
 
 #include "platform/os/beeper.hpp"
 #include "platform/ui/ui.hpp"
-#include "setup/sample_record.hpp"
+#include "setup/install_record.hpp"
 
 namespace setup {
 
@@ -44,7 +44,7 @@ class TForm1 : public ui::Form {
     void ShowBar(int groups);
     // Whether the installed sample of that name is a plan of the user's: there, and neither as
     // the record has it nor the same as the sample to install.
-    bool IsUsersPlan(const SampleRecord& installed, const std::string& name) const;
+    bool IsUsersPlan(const InstallRecord& installed, const std::string& name) const;
     // The archive to copy: in the parent folder first, else beside the installer; "" if none.
     std::string ArchiveName() const;
     // The copies, the transfer question, the shortcuts and the record; false when the user

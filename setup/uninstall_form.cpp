@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
-#include "setup/sample_record.hpp"
+#include "setup/install_record.hpp"
 #include "setup/shell_places.hpp"
 
 namespace setup {
@@ -38,26 +39,27 @@ struct InstalledFile {
     bool Sample = false;  // removed only while it is as installed
 };
 
-// What the installer and the help viewer leave in the installation folder, in removal order,
-// but for what a second run needs. A "johnsmith.plan", the built-in plan's name, is never
-// installed: it is a plan the user saved.
+// What the installer copies into the installation folder, with the help index that a record of
+// the copies never lists, in removal order, but for what a second run needs; the names as the
+// installer writes them. A "JohnSmith.plan", the built-in plan's name, is never installed: it is a
+// plan the user saved.
 constexpr std::array<InstalledFile, 13> InstalledFiles = {{
-    {"readme.txt"},
+    {"Readme.txt"},
     {"ledra.exe"},
     {"install.exe"},
     {"ledra.hlp"},
     {"Help_HTM.htm"},
     {"ledra.gid"},
-    {"double.plan", true},
-    {"higher.plan", true},
-    {"lower.plan", true},
-    {"married.plan", true},
-    {"single1.plan", true},
-    {"single2.plan", true},
+    {"Double.plan", true},
+    {"Higher.plan", true},
+    {"Lower.plan", true},
+    {"Married.plan", true},
+    {"Single1.plan", true},
+    {"Single2.plan", true},
     {"ledra.zip"},
 }};
 
-constexpr std::array<const char*, 3> MenuShortcuts = {"ledra.lnk", "readme.lnk", "Help_HTM.lnk"};
+constexpr std::array<const char*, 3> MenuShortcuts = {"ledra.lnk", "Readme.lnk", "Help_HTM.lnk"};
 
 // The plan-file association keys, which no program of ours creates.
 constexpr std::array<const char*, 4> AssociationKeys = {
@@ -148,10 +150,12 @@ void Tuninstallf::ShowOnlyCancel(const std::string& text) {
 }
 
 bool Tuninstallf::RemoveFile(const std::string& fileName) {
-    if (!os::FileExists(fileName)) return true;
-    os::ClearFileAttributes(fileName);
-    remover_.DeleteFile(fileName);
-    return !os::FileExists(fileName);
+    // By its exact name: a file of the user's named like it in another case is not it.
+    const std::string path = os::ShortcutFileName(fileName);
+    if (!os::NameExists(path) || !os::FileExists(path)) return true;
+    os::ClearFileAttributes(path);
+    remover_.DeleteFile(path);
+    return !os::NameExists(path);
 }
 
 bool Tuninstallf::RemoveFolder(const std::string& folder) {
@@ -172,11 +176,17 @@ void Tuninstallf::Button1Click() {
         if (!RemoveFile(path)) staying.AddFile(os::LocateFile(path));
     };
 
-    const SampleRecord record = SampleRecord::Read(InstallDir);
+    const InstallRecord record = InstallRecord::Read(InstallDir);
+    // The name a file was copied under; an earlier installer's record lists only the samples, so
+    // then, as without a record, the file of the list's own name counts.
+    auto copiedName = [&](const char* name) {
+        return record.ListsFiles() ? record.ListedName(name) : std::optional<std::string>(name);
+    };
     for (const InstalledFile& file : InstalledFiles) {
+        const std::optional<std::string> name = copiedName(file.Name);
         // A sample the user changed is their plan now.
-        if (file.Sample && !record.AsInstalled(InstallDir, file.Name)) continue;
-        removeOrNote(InstallDir + "/" + file.Name);
+        if (!name || (file.Sample && !record.AsInstalled(InstallDir, *name))) continue;
+        removeOrNote(InstallDir + "/" + *name);
     }
 
     const ShellPlaces places = FindShellPlaces(WindowsDir);
@@ -193,15 +203,16 @@ void Tuninstallf::Button1Click() {
     removeOrNote(DesktopDir + "/ledra.lnk");
     for (const char* name : MenuShortcuts) removeOrNote(MenuFolder + "/" + name);
 
-    // A second run needs the uninstaller, its menu entry and the sample record, which tells it
-    // the samples still as installed: they go only with everything else, and the uninstaller in
+    // A second run needs the uninstaller, its menu entry and the install record, which tells it
+    // what was copied: they go only with everything else, and the uninstaller in
     // the Windows directory last of all.
     if (staying.Empty()) {
-        removeOrNote(InstallDir + "/uninstall.exe");
-        removeOrNote(InstallDir + "/" + SampleRecordName);
+        if (const std::optional<std::string> name = copiedName("uninstall.exe"))
+            removeOrNote(InstallDir + "/" + *name);
+        removeOrNote(InstallDir + "/" + InstallRecordName);
         // No folder needs leaving first: a process's current folder does not keep it here.
         if (!RemoveFolder(InstallDir)) staying.AddFolder(InstallDir);
-        removeOrNote(MenuFolder + "/zandle_uninstall.lnk");
+        removeOrNote(MenuFolder + "/Zandle_Uninstall.lnk");
         if (!RemoveFolder(MenuFolder)) staying.AddFolder(MenuFolder);
     }
     const std::string uninstaller = WindowsDir + "/zandle_uninstall.exe";

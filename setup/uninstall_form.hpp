@@ -27,7 +27,8 @@ class Tuninstallf : public ui::Form {
     void FormCreate();
     void Button1Click();
     void Button2Click() { App().Terminate(); }
-    // Deletes the file when it exists, after making it writable; false when it is still there.
+    // Deletes the file of exactly that name when it exists, after making it writable; false when
+    // it is still there.
     bool RemoveFile(const std::string& fileName);
 
   private:

@@ -162,6 +162,11 @@ std::string ShortcutFileName(const std::string& path) {
 
 std::string LocateFile(const std::string& path) { return ResolveFileName(ShortcutFileName(path)); }
 
+bool NameExists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 bool FileExists(const std::string& path) {
     struct stat info;
     return ::stat(LocateFile(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);

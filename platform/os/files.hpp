@@ -27,6 +27,10 @@ std::string ShortcutFileName(const std::string& path);
 // The file that exists, delete and attribute calls act on: ResolveFileName of ShortcutFileName.
 std::string LocateFile(const std::string& path);
 
+// Whether the folder holds an entry of exactly that name, a symbolic link too; LocateFile then
+// finds that entry.
+bool NameExists(const std::string& path);
+
 // Whether a regular file exists under LocateFile(path).
 bool FileExists(const std::string& path);
 

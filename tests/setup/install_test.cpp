@@ -36,11 +36,16 @@ const std::string TransferQuestion =
     "files\r\nfrom [ledra.zip] and rerun install.exe.\r\n\r\nIf you are not running from within "
     "the\r\n[ledra.zip] package then click [OK] to\r\ncontinue with this installation.";
 
-// The sample record's first line; the checksums below are FNV-1a of the samples' contents,
+// The install record's first line; the checksums below are FNV-1a of the samples' contents,
 // worked out apart from the program.
 const std::string RecordHeading =
-    "The sample plans as the installer left them. An update replaces, and the uninstaller "
-    "removes, a sample only while it still has the checksum written here.\r\n";
+    "The files the installer copied here. The uninstaller removes only these, and an update "
+    "replaces, and the uninstaller removes, a sample plan only while it still has the checksum "
+    "written before its name.\r\n";
+
+// The record's lines of the files copied before the samples and after them.
+const std::string FirstCopies = "Readme.txt\r\nledra.hlp\r\nHelp_HTM.htm\r\n";
+const std::string LastCopies = "uninstall.exe\r\ninstall.exe\r\nledra.exe\r\n";
 
 const std::string SharedFolderRefusal =
     "Please enter a directory of its own for Kestrova, not the root or the home directory.";
@@ -167,13 +172,15 @@ TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
                   IsProgram(name) ? fs::perms(0755) : fs::perms(0644));
     }
     EXPECT_EQ(ReadBytes(Installed("ledra.zip")), "archive");
-    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading +
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
                                                          "d6e1ee7a94cc4b84 Lower.plan\r\n"
                                                          "49ed15dc1558047a Double.plan\r\n"
                                                          "8b5cbbef4df3b19a Single1.plan\r\n"
+                                                         "ledra.zip\r\n"
                                                          "afaf7fc3a112be75 Single2.plan\r\n"
                                                          "be3e73b458752d13 Married.plan\r\n"
-                                                         "57f6e4bf4a6c28c8 Higher.plan\r\n");
+                                                         "57f6e4bf4a6c28c8 Higher.plan\r\n" +
+                                                         LastCopies);
     EXPECT_EQ(ReadBytes(WindowsDir() + "/zandle_uninstall.exe"), "uninstall.exe version 1");
     EXPECT_EQ(fs::status(WindowsDir() + "/zandle_uninstall.exe").permissions(), fs::perms(0755));
     EXPECT_EQ(InstallValue(), DefaultDir());
@@ -241,12 +248,13 @@ TEST_F(InstallTest, AnUpdateReplacesTheSamplesAsInstalledAndKeepsTheUsersPlans) 
          {"Lower.plan", "Single1.plan", "Single2.plan", "Married.plan", "Higher.plan"}) {
         EXPECT_EQ(ReadBytes(Installed(name)), std::string(name) + " version 2");
     }
-    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading +
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
                                                          "d6e1f17a94cc509d Lower.plan\r\n"
                                                          "8b5cbaef4df3afe7 Single1.plan\r\n"
                                                          "afaf7cc3a112b95c Single2.plan\r\n"
                                                          "be3e74b458752ec6 Married.plan\r\n"
-                                                         "57f6e7bf4a6c2de1 Higher.plan\r\n");
+                                                         "57f6e7bf4a6c2de1 Higher.plan\r\n" +
+                                                         LastCopies);
     EXPECT_EQ(run.form.Label1.Caption(), KeptText + "Double.plan.");
     EXPECT_EQ(run.form.GroupBox1.Caption(), "Program updated in [" + DefaultDir() + "]");
     EXPECT_EQ(run.form.Edit1.Text(), "To run use [Start Menu][Zandle Plan].");
@@ -271,7 +279,7 @@ TEST_F(InstallTest, AnUpdateReplacesALinkInPlaceOfItsFilesAndNeverWritesThroughI
         std::string expected;  // the file in the link's place after the update
     } rows[] = {
         // Unreadable through the link, so every sample that differs from its new one stays.
-        {"the record", Installed("Installed.txt"), RecordHeading},
+        {"the record", Installed("Installed.txt"), RecordHeading + FirstCopies + LastCopies},
         {"a copied file", Installed("Readme.txt"), "Readme.txt version 2"},
         {"the uninstaller's second copy", WindowsDir() + "/zandle_uninstall.exe",
          "uninstall.exe version 2"},
@@ -353,12 +361,13 @@ TEST_F(InstallTest, WithoutARecordAnUpdateKeepsEverySampleThatDiffersFromItsNewO
         EXPECT_EQ(run.form.Label1.Caption(), KeptText + "Married.plan.");
         // The samples that are the same as the new ones are as installed from now on.
         if (row.rewritten) {
-            EXPECT_EQ(ReadBytes(record), RecordHeading +
+            EXPECT_EQ(ReadBytes(record), RecordHeading + FirstCopies +
                                              "d6e1ee7a94cc4b84 Lower.plan\r\n"
                                              "49ed15dc1558047a Double.plan\r\n"
                                              "8b5cbbef4df3b19a Single1.plan\r\n"
                                              "afaf7fc3a112be75 Single2.plan\r\n"
-                                             "57f6e4bf4a6c28c8 Higher.plan\r\n");
+                                             "57f6e4bf4a6c28c8 Higher.plan\r\n" +
+                                             LastCopies);
         } else {
             EXPECT_TRUE(fs::is_directory(record + "/inside"));
         }
@@ -458,6 +467,41 @@ TEST_F(InstallTest, AFolderThatCannotBeMadeShowsOnlyAsFailedCopies) {
     EXPECT_EQ(InstallValue(), NotStored);
 }
 
+// Stopped at the transfer warning, an update has copied new samples: the record lists them, so
+// that the uninstaller knows them for the installer's.
+TEST_F(InstallTest, AnUpdateStoppedAtTheTransferWarningRecordsWhatItCopied) {
+    InstallOnce();
+    for (const char* name : DistributionFileNames) WriteSource(name, "version 2");
+    fs::remove(Distribution() + "/ledra.hlp");
+    // Beside the installer, with none in the folder above it.
+    WriteBytes(Distribution() + "/ledra.zip", "archive");
+    {
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+        run.messages.Expect(MessageKind::Warning, TransferQuestion, MessageButton::Cancel);
+        run.Install(DefaultDir());
+        EXPECT_TRUE(run.app.Terminated());
+    }
+    EXPECT_EQ(ReadBytes(Installed("Lower.plan")), "Lower.plan version 2");
+    EXPECT_EQ(ReadBytes(Installed("ledra.hlp")), "ledra.hlp version 1");
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
+                                                         "d6e1f17a94cc509d Lower.plan\r\n"
+                                                         "49ed14dc155802c7 Double.plan\r\n"
+                                                         "8b5cbaef4df3afe7 Single1.plan\r\n"
+                                                         "ledra.zip\r\n"
+                                                         "afaf7cc3a112b95c Single2.plan\r\n"
+                                                         "be3e74b458752ec6 Married.plan\r\n"
+                                                         "57f6e7bf4a6c2de1 Higher.plan\r\n" +
+                                                         LastCopies);
+    // Recorded by the first run.
+    EXPECT_EQ(InstallValue(), DefaultDir());
+
+    UninstallerRun uninstall;
+    uninstall.form.Button1.UserClick();
+    EXPECT_TRUE(uninstall.app.Terminated());
+    EXPECT_FALSE(fs::exists(DefaultDir()));
+}
+
 TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
     InstallOnce();
     fs::remove(Distribution() + "/ledra.exe");
@@ -468,6 +512,15 @@ TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
     EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 1");
     EXPECT_EQ(fs::status(Installed("ledra.exe")).permissions(), fs::perms(0755));
     EXPECT_EQ(run.beeper.Count, 1);
+    // The program the first run copied is still listed, for the uninstaller.
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
+                                                         "d6e1ee7a94cc4b84 Lower.plan\r\n"
+                                                         "49ed15dc1558047a Double.plan\r\n"
+                                                         "8b5cbbef4df3b19a Single1.plan\r\n"
+                                                         "afaf7fc3a112be75 Single2.plan\r\n"
+                                                         "be3e73b458752d13 Married.plan\r\n"
+                                                         "57f6e4bf4a6c28c8 Higher.plan\r\n" +
+                                                         LastCopies);
     // The copies' blue stays on the unfinished result.
     EXPECT_EQ(test_support::Face(run.form.Edit1.Font()), "Arial -11 bold");
     EXPECT_EQ(run.form.Edit1.Font().Color, ui::clBlue);

@@ -84,7 +84,8 @@ class UninstallTest : public SetupMachine {
 
 TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     Install();
-    // What the Planner adds: its settings, its own plan, the help index, and plans of the user's.
+    // What the Planner adds: its settings, its own plan and plans of the user's; a help index
+    // that nothing here writes is the user's too.
     {
         os::Registry registry = Settings();
         registry.WriteInteger("myTop", 20);
@@ -122,8 +123,8 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
     run.form.Button1.UserClick();
     EXPECT_TRUE(run.app.Terminated());
 
-    EXPECT_EQ(Entries(DefaultDir()),
-              (std::vector<std::string>{"Double.plan", "JohnSmith.plan", "Mine.plan"}));
+    EXPECT_EQ(Entries(DefaultDir()), (std::vector<std::string>{"Double.plan", "JohnSmith.plan",
+                                                               "Mine.plan", "ledra.gid"}));
     EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
@@ -163,6 +164,56 @@ TEST_F(UninstallTest, WithoutARecordEverySampleStaysAsTheUsers) {
                                         "Single1.plan", "Single2.plan"}));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_EQ(InstallValue(), NotStored);
+}
+
+// Installed where no archive was found: an archive the user put there later, and files of theirs
+// named like the copies in another case, are theirs.
+TEST_F(UninstallTest, RemovesOnlyTheFilesCopiedByTheirExactNames) {
+    Install();
+    const std::string dir = DefaultDir();
+    WriteBytes(dir + "/ledra.zip", "the user's archive");
+    fs::remove(dir + "/Readme.txt");
+    WriteBytes(dir + "/README.TXT", "the user's read-me");
+    WriteBytes(dir + "/LEDRA.HLP", "the user's help");
+    WriteBytes(dir + "/double.plan", "Double.plan version 1");
+    WriteBytes(Desktop() + "/LEDRA.desktop", "the user's launcher");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_EQ(Entries(dir),
+              (std::vector<std::string>{"LEDRA.HLP", "README.TXT", "double.plan", "ledra.zip"}));
+    EXPECT_EQ(Entries(Desktop()), std::vector<std::string>{"LEDRA.desktop"});
+    EXPECT_FALSE(fs::exists(MenuGroup()));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
+// An installation whose record an earlier installer wrote, with the samples alone: the samples
+// as installed go by the record, the rest by the fixed list of names.
+TEST_F(UninstallTest, ARecordOfTheSamplesAloneStillRemovesTheInstallation) {
+    Install();
+    const std::string dir = DefaultDir();
+    WriteBytes(dir + "/Installed.txt",
+               "The sample plans as the installer left them. An update replaces, and the "
+               "uninstaller removes, a sample only while it still has the checksum written "
+               "here.\r\n"
+               "d6e1ee7a94cc4b84 Lower.plan\r\n"
+               "49ed15dc1558047a Double.plan\r\n"
+               "8b5cbbef4df3b19a Single1.plan\r\n"
+               "afaf7fc3a112be75 Single2.plan\r\n"
+               "be3e73b458752d13 Married.plan\r\n"
+               "57f6e4bf4a6c28c8 Higher.plan\r\n");
+    WriteBytes(dir + "/Married.plan", "the household's own plan");
+    WriteBytes(dir + "/ledra.zip", "archive");
+    fs::remove(dir + "/Readme.txt");
+    WriteBytes(dir + "/README.TXT", "the user's read-me");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Married.plan", "README.TXT"}));
+    EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
+    EXPECT_FALSE(fs::exists(MenuGroup()));
+    EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+    EXPECT_EQ(InstallValue(), "(none)");
 }
 
 TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
