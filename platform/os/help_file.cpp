@@ -18,6 +18,15 @@ constexpr std::string_view AnchorPrefix = "help-";
 
 std::string Anchor(int context) { return std::string(AnchorPrefix) + std::to_string(context); }
 
+// The text between the first opening tag and its closing one, or nothing.
+std::string Enclosed(std::string_view text, std::string_view open, std::string_view close) {
+    const std::size_t start = text.find(open);
+    if (start == std::string_view::npos) return {};
+    const std::size_t end = text.find(close, start + open.size());
+    if (end == std::string_view::npos) return {};
+    return std::string(text.substr(start + open.size(), end - start - open.size()));
+}
+
 std::optional<HelpTopic> FindSection(std::string_view helpText, int context) {
     const std::string anchor = Anchor(context);
     const std::size_t start = helpText.find("<section id=\"" + anchor + "\">");
@@ -29,18 +38,25 @@ std::optional<HelpTopic> FindSection(std::string_view helpText, int context) {
     topic.Context = context;
     topic.Anchor = anchor;
     topic.Html = helpText.substr(start, end + End.size() - start);
-    const std::size_t titleStart = topic.Html.find("<h2>");
-    const std::size_t titleEnd = topic.Html.find("</h2>");
-    if (titleStart != std::string::npos && titleEnd != std::string::npos && titleEnd > titleStart)
-        topic.Title = topic.Html.substr(titleStart + 4, titleEnd - titleStart - 4);
+    topic.Title = Enclosed(topic.Html, "<h2>", "</h2>");
     return topic;
 }
 
 }  // namespace
 
 std::optional<HelpTopic> FindHelpTopic(std::string_view helpText, int context) {
-    if (std::optional<HelpTopic> topic = FindSection(helpText, context)) return topic;
-    return FindSection(helpText, HelpContentsContext);
+    std::optional<HelpTopic> topic = FindSection(helpText, context);
+    if (!topic) topic = FindSection(helpText, HelpContentsContext);
+    if (topic)
+        topic->FileTitle =
+            Enclosed(helpText.substr(0, helpText.find("<body")), "<title>", "</title>");
+    return topic;
+}
+
+std::string HelpWindowTitle(const HelpTopic& topic) {
+    const std::string help = topic.FileTitle.empty() ? "Help" : topic.FileTitle;
+    if (topic.Title.empty() || topic.Title == help) return help;
+    return help + ": " + topic.Title;
 }
 
 std::optional<int> HelpLinkContext(std::string_view href) {

@@ -15,7 +15,13 @@ struct HelpTopic {
     std::string Anchor;                 // "help-400", the section's id in the file
     std::string Title;                  // the text of its <h2> heading
     std::string Html;                   // the whole section, for a rich-text view
+    std::string FileTitle;              // the text of the file's <title>, "Kestrova Help"
 };
+
+// What the help window is called while it shows the topic, HTML as the titles are: the file's
+// title (else "Help") and the topic's, "Kestrova Help: Graph Page"; the file's title alone where
+// the topic has no other.
+std::string HelpWindowTitle(const HelpTopic& topic);
 
 // The section of the context, or the contents page when the file has no such context;
 // nullopt when it has neither.

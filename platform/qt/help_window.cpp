@@ -71,7 +71,9 @@ void QtHelpViewer::Back() {
 void QtHelpViewer::Display(const os::HelpTopic& topic) {
     if (!window_) MakeWindow();
     browser_->setHtml(ToQString(topic.Html));
-    window_->setWindowTitle(QTextDocumentFragment::fromHtml(ToQString(topic.Title)).toPlainText());
+    // Named as help for the page, apart from the page's own window.
+    window_->setWindowTitle(
+        QTextDocumentFragment::fromHtml(ToQString(os::HelpWindowTitle(topic))).toPlainText());
     back_->setEnabled(history_.size() > 1);
     window_->show();
     window_->raise();

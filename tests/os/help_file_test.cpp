@@ -23,6 +23,11 @@ constexpr std::string_view SmallHelp =
     "<section id=\"help-400\"><h2>Graph Page</h2><p>four hundred</p></section>\n"
     "</body>\n";
 
+// As shipped: the sources' copy, not the one beside the build's Planner.
+std::string ShippedHelpFile() {
+    return std::string(std::getenv("KESTROVA_SOURCE_DIR")) + "/dist/ledra.hlp";
+}
+
 TEST(HelpFileTest, FindsTheContextsOwnSectionOrTheContents) {
     struct Case {
         int asked;
@@ -63,9 +68,7 @@ TEST(HelpFileTest, LinksLeadToContexts) {
 
 // Every context a page asks for, and the contents page for the graph page's help command.
 TEST(HelpFileTest, TheShippedHelpFileHasASectionForEveryPagesContext) {
-    // As shipped: the sources' copy, not the one beside the build's Planner.
-    const std::string helpFile =
-        std::string(std::getenv("KESTROVA_SOURCE_DIR")) + "/dist/ledra.hlp";
+    const std::string helpFile = ShippedHelpFile();
     for (int context : {0, 400, 500, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800,
                         1900, 2000, 2100, 2200}) {
         const HelpTopic topic = LoadHelpTopic(helpFile, context);
@@ -73,6 +76,18 @@ TEST(HelpFileTest, TheShippedHelpFileHasASectionForEveryPagesContext) {
         EXPECT_THAT(topic.Title, Not(::testing::IsEmpty())) << context;
         EXPECT_THAT(topic.Html, HasSubstr("<p>")) << context;
     }
+}
+
+// The help window says it is help and for which page, apart from the page's own window.
+TEST(HelpFileTest, TheWindowTitleNamesTheHelpAndItsPage) {
+    const std::string helpFile = ShippedHelpFile();
+    EXPECT_EQ(HelpWindowTitle(LoadHelpTopic(helpFile, 400)), "Kestrova Help: Graph Page");
+    EXPECT_EQ(HelpWindowTitle(LoadHelpTopic(helpFile, 900)), "Kestrova Help: Asset Page");
+    EXPECT_EQ(HelpWindowTitle(LoadHelpTopic(helpFile, 0)), "Kestrova Help") << "the contents";
+    // A file without a title of its own.
+    EXPECT_EQ(HelpWindowTitle(*FindHelpTopic(SmallHelp, 400)), "Help: Graph Page");
+    const std::string titled = "<head><title>Our Help</title></head>" + std::string(SmallHelp);
+    EXPECT_EQ(HelpWindowTitle(*FindHelpTopic(titled, 40)), "Our Help: Graph");
 }
 
 TEST(HelpFileTest, AMissingHelpFileIsNamedInTheError) {

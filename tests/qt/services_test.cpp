@@ -85,7 +85,7 @@ TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
 TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     TempFolder folder;
     const std::string file = folder.Path("ledra.hlp");
-    std::ofstream(file) << "<html><body>"
+    std::ofstream(file) << "<html><head><title>Kestrova Help</title></head><body>"
                            "<section id=\"help-0\"><h2>Contents</h2><a href=\"#help-400\">Graph</a>"
                            "</section>"
                            "<section id=\"help-400\"><h2>Graph Page</h2><p>The forecast.</p>"
@@ -96,26 +96,27 @@ TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
     help.ShowContext(file, 400);
     ASSERT_NE(help.Window(), nullptr);
     EXPECT_TRUE(help.Window()->isVisible());
-    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Graph Page");
     EXPECT_TRUE(help.Browser()->toPlainText().contains("The forecast."));
     EXPECT_FALSE(help.BackAction()->isEnabled());
     help.ShowContext(file, 400);  // asked for again: still nothing to go back to
     EXPECT_FALSE(help.BackAction()->isEnabled());
 
     help.ShowContext(file, 1234);  // no such topic: the contents
-    EXPECT_EQ(help.Window()->windowTitle(), "Contents");
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Contents");
     emit help.Browser()->anchorClicked(QUrl("#help-400"));
-    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Graph Page");
     emit help.Browser()->anchorClicked(QUrl("#help-500"));
-    EXPECT_EQ(help.Window()->windowTitle(), "Plan Page");
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Plan Page");
 
     // Back goes along the way taken, by button or Alt+Left; Contents is context 0.
     help.BackAction()->trigger();
-    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Graph Page");
     EXPECT_EQ(help.BackAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
     help.ContentsAction()->trigger();
-    EXPECT_EQ(help.Window()->windowTitle(), "Contents");
-    for (const char* before : {"Graph Page", "Contents", "Graph Page"}) {
+    EXPECT_EQ(help.Window()->windowTitle(), "Kestrova Help: Contents");
+    for (const char* before :
+         {"Kestrova Help: Graph Page", "Kestrova Help: Contents", "Kestrova Help: Graph Page"}) {
         help.BackAction()->trigger();
         EXPECT_EQ(help.Window()->windowTitle(), before);
     }
@@ -147,7 +148,7 @@ TEST_F(HelpWindowFocusTest, TheHelpKeyShowsTheTopicOfTheWindowsContext) {
     page.UserHelp();
     ASSERT_NE(help.Window(), nullptr);
     EXPECT_TRUE(help.Window()->isVisible());
-    EXPECT_EQ(help.Window()->windowTitle(), "Graph Page");
+    EXPECT_EQ(help.Window()->windowTitle(), "Help: Graph Page");
     help.Window()->close();
 }
 
