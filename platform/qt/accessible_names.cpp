@@ -1,10 +1,11 @@
-// A control is named by the label (or button) beside it in its row, its trailing dots and blanks
-// cut; where the page repeats a block of rows under a heading for each person (or car, or
-// student), every control of such a block carries the block's heading (an underlined label), and
-// elsewhere a label the page shows twice is made unique by the heading above it. A control
-// without a label takes its hint, else its column's heading with its row; a memo is named by its
-// first line; a group of controls by its caption, else its hint. The page names what nothing on
-// it says (the graph's series boxes, the table).
+// A control is named by the label beside it in its row, its trailing dots, colons and blanks cut,
+// as the label itself is named; a figure beside a button is that button's total. Where the page
+// repeats a block of rows under a heading for each person (or car, or student), every control of
+// such a block carries the block's heading (an underlined label), and elsewhere a label the page
+// shows twice is made unique by the heading above it. A control without a label takes its hint,
+// else its column's heading with its row; a memo is named by its first line; a group of controls
+// by its caption, else its hint. The page names what nothing on it says (the graph's series
+// boxes, the table, a figure it has words for).
 #include "platform/qt/accessible_names.hpp"
 
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/control_rows.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/caption_text.hpp"
@@ -27,37 +29,7 @@
 namespace qtui {
 namespace {
 
-struct Box {
-    int Left;
-    int Top;
-    int Right;
-    int Bottom;
-};
-
-Box BoxOf(const ui::Control& control) {
-    return {control.Left(), control.Top(), control.Left() + control.Width(),
-            control.Top() + control.Height()};
-}
-
-int Overlap(int start1, int end1, int start2, int end2) {
-    return std::min(end1, end2) - std::max(start1, start2);
-}
-
-// More than half of the lower one's height is shared.
-bool SameRow(const Box& a, const Box& b) {
-    return 2 * Overlap(a.Top, a.Bottom, b.Top, b.Bottom) >
-           std::min(a.Bottom - a.Top, b.Bottom - b.Top);
-}
-
-bool Shown(const ui::Control& control) {
-    for (const ui::Control* at = &control; at != nullptr;
-         at = dynamic_cast<const ui::Control*>(&at->Parent())) {
-        if (!at->Visible()) return false;
-    }
-    return true;
-}
-
-// A caption as a name: accelerators, runs of blanks and the trailing dots go.
+// A caption as a name: accelerators, runs of blanks and the trailing dots and colons go.
 std::string Cleaned(std::string_view caption) {
     std::string words;
     for (char c : ui::StripAccelerator(caption)) {
@@ -65,7 +37,8 @@ std::string Cleaned(std::string_view caption) {
         if (blank && (words.empty() || words.back() == ' ')) continue;
         words.push_back(blank ? ' ' : c);
     }
-    while (!words.empty() && (words.back() == '.' || words.back() == ' ')) words.pop_back();
+    while (!words.empty() && (words.back() == '.' || words.back() == ':' || words.back() == ' '))
+        words.pop_back();
     return words;
 }
 
@@ -229,6 +202,11 @@ class Namer {
             if (auto* label = dynamic_cast<const ui::Label*>(control)) {
                 const auto tied = buddies_.find(label);
                 Tie(*label, tied == buddies_.end() ? nullptr : widgetOf_(*tied->second));
+                // Read as its words, without the leader that only guides the eye.
+                if (QWidget* widget = widgetOf_(*label)) {
+                    const QString name = ToQString(Cleaned(label->Caption()));
+                    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+                }
             }
         }
     }
@@ -269,8 +247,10 @@ class Namer {
             if (std::string line = FirstLine(memo->Text()); !line.empty()) return line;
         }
         if (const ui::CaptionControl* beside = NamerBeside(control)) {
-            if (dynamic_cast<const ui::Label*>(beside) != nullptr) buddies_[beside] = &control;
             std::string text = Cleaned(beside->Caption());
+            // The figure beside a button is what the button leads to, not the button.
+            if (dynamic_cast<const ui::Label*>(beside) == nullptr) return text + ", total";
+            buddies_[beside] = &control;
             if (const auto block = blockHeadings_.find(&control); block != blockHeadings_.end()) {
                 if (std::string heading =
                         Cleaned(static_cast<const ui::Label*>(block->second)->Caption());

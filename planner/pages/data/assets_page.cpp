@@ -113,6 +113,8 @@ Tf6assets::Tf6assets(const ui::FormInit& init, Planner& planner)
       Edit8(AddShownAmount(*this, "Edit8", 227)),
       Memo1(AddInstructionMemo(*this, 14, 272, 465, 230, 5)) {
     AddLabels(*this);
+    // The figure beside the button is named by the heading it stands under.
+    Edit7.SetAccessibleName("Home Assets");
     Edit1.SetColor(ui::clWhite);
     plan::Plan& p = planner.Plan;
     Bind({Dollars(Edit1, p.TaxableBalance), Dollars(Edit2, p.TaxDeferredBalance),

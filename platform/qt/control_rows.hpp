@@ -1,0 +1,27 @@
+// Where the controls of a page stand to one another as a user sees them: which share a row and
+// which show.
+#pragma once
+
+#include "platform/ui/control.hpp"
+
+namespace qtui {
+
+struct Box {
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+};
+
+Box BoxOf(const ui::Control& control);
+
+// The length two spans share; negative when they are apart.
+int Overlap(int start1, int end1, int start2, int end2);
+
+// More than half of the lower one's height is shared.
+bool SameRow(const Box& a, const Box& b);
+
+// The control and every container above it are visible.
+bool Shown(const ui::Control& control);
+
+}  // namespace qtui
