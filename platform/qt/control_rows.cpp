@@ -27,4 +27,17 @@ bool Shown(const ui::Control& control) {
     return true;
 }
 
+const ui::Control* ControlAtRightOf(const ui::Label& label) {
+    const Box box = BoxOf(label);
+    const ui::Control* nearest = nullptr;
+    for (const auto& other : label.Parent().Controls()) {
+        if (other.get() == &label || !other->Visible() || other->Left() <= box.Left ||
+            !SameRow(BoxOf(*other), box)) {
+            continue;
+        }
+        if (nearest == nullptr || other->Left() < nearest->Left()) nearest = other.get();
+    }
+    return nearest;
+}
+
 }  // namespace qtui

@@ -1,8 +1,9 @@
-// Where the controls of a page stand to one another as a user sees them: which share a row and
-// which show.
+// Where the controls of a page stand to one another as a user sees them: which share a row, which
+// show, and what stands at a label's right.
 #pragma once
 
 #include "platform/ui/control.hpp"
+#include "platform/ui/label.hpp"
 
 namespace qtui {
 
@@ -23,5 +24,8 @@ bool SameRow(const Box& a, const Box& b);
 
 // The control and every container above it are visible.
 bool Shown(const ui::Control& control);
+
+// The nearest shown control that starts at the label's right in its row, or none.
+const ui::Control* ControlAtRightOf(const ui::Label& label);
 
 }  // namespace qtui

@@ -14,6 +14,7 @@
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/standard_controls.hpp"
 #include "platform/ui/application.hpp"
+#include "platform/ui/label.hpp"
 
 namespace qtui {
 namespace {
@@ -88,6 +89,8 @@ void FormWindow::Changed(ui::Component& component, ui::Property property) {
         found->second->Update(property);
         if (property == ui::Property::TabOrder || property == ui::Property::TabStop)
             UpdateTabChain();
+        if (property == ui::Property::Bounds || property == ui::Property::Visible)
+            FitLabelsBeside(found->second->Control());
         if (ChangesNames(component, property)) UpdateNames();
     } else if (menu_) {
         menu_->Update(component, property);
@@ -300,6 +303,16 @@ void FormWindow::UpdateTabChain() {
     };
     collect(collect, form_);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A label's leader stops before the control at its right, which may have moved or come.
+void FormWindow::FitLabelsBeside(const ui::Control& control) {
+    for (const auto& sibling : control.Parent().Controls()) {
+        if (sibling.get() == &control || dynamic_cast<const ui::Label*>(sibling.get()) == nullptr)
+            continue;
+        if (const auto found = controls_.find(sibling.get()); found != controls_.end())
+            found->second->Update(ui::Property::Bounds);
+    }
 }
 
 void FormWindow::UpdateNames() {

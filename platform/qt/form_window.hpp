@@ -51,6 +51,7 @@ class FormWindow : public QWidget {
     bool PlacedBySystem() const;
     void LayOutChildren();
     void UpdateTabChain();
+    void FitLabelsBeside(const ui::Control& control);
     void UpdateNames();
     void FocusActiveControl();
     void TakeFocus(QWidget* now);

@@ -3,6 +3,7 @@
 #include "platform/qt/standard_controls.hpp"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <typeinfo>
 
 #include "platform/qt/command_key_filter.hpp"
+#include "platform/qt/control_rows.hpp"
 #include "platform/qt/conversions.hpp"
 #include "platform/qt/string_grid_binding.hpp"
 #include "platform/ui/buttons.hpp"
@@ -93,7 +95,28 @@ class LabelBinding : public TypedBinding<ui::Label, QLabel> {
             size = model_.WordWrap() ? QSize(size.width(), view_.heightForWidth(size.width()))
                                      : view_.sizeHint();
         }
+        if (!model_.WordWrap()) size.setWidth(ShownWidth(size.width()));
         view_.setGeometry(QRect(QPoint(model_.Left(), model_.Top()), size));
+    }
+
+    // A label's leader stops a small gap before the control at its right, after a whole
+    // character, so no dot runs under that control or shows cut in half; the text stays whole.
+    int ShownWidth(int width) const {
+        constexpr int Gap = 4;
+        const ui::Control* right = ControlAtRightOf(model_);
+        if (right == nullptr) return width;
+        const int room = std::max(0, right->Left() - Gap - model_.Left());
+        const QFontMetrics metrics(view_.font());
+        const QString text = view_.text();
+        if (room >= width || metrics.horizontalAdvance(text) <= room) return width;
+        // The longest start of the text that fits.
+        qsizetype fits = 0;
+        qsizetype over = text.size();
+        while (over - fits > 1) {
+            const qsizetype middle = (fits + over) / 2;
+            (metrics.horizontalAdvance(text.left(middle)) <= room ? fits : over) = middle;
+        }
+        return metrics.horizontalAdvance(text.left(fits));
     }
 };
 

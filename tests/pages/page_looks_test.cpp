@@ -318,15 +318,24 @@ TEST_F(PageLooksTest, EachDataPagesMemoFillsItsFootReadOnly) {
 }
 
 // A control drawn over another hides part of it: no two controls a page shows side by side
-// overlap by more than the few pixels where a label's dots run under its edit.
+// overlap, and rows one above the other share no more than the few pixels of a box taller
+// than its letters. A label's bounds may run on under the control at its right in its row, as
+// the layouts give them; what the label draws stops before that control (the Qt tests measure
+// it in the label's font).
 TEST_F(PageLooksTest, NoTwoShownControlsOverlap) {
-    const auto overlap = [](const ui::Control& a, const ui::Control& b) {
-        constexpr int Slack = 4;
-        const int across =
-            std::min(a.Left() + a.Width(), b.Left() + b.Width()) - std::max(a.Left(), b.Left());
-        const int down =
-            std::min(a.Top() + a.Height(), b.Top() + b.Height()) - std::max(a.Top(), b.Top());
-        return across > Slack && down > Slack;
+    constexpr int RowSlack = 4;
+    const auto shared = [](int start1, int length1, int start2, int length2) {
+        return std::min(start1 + length1, start2 + length2) - std::max(start1, start2);
+    };
+    const auto labelAtLeftOf = [&](const ui::Control& a, const ui::Control& b) {
+        const int down = shared(a.Top(), a.Height(), b.Top(), b.Height());
+        return dynamic_cast<const ui::Label*>(&a) != nullptr && b.Left() > a.Left() &&
+               2 * down > std::min(a.Height(), b.Height());
+    };
+    const auto overlap = [&](const ui::Control& a, const ui::Control& b) {
+        if (labelAtLeftOf(a, b) || labelAtLeftOf(b, a)) return false;
+        return shared(a.Left(), a.Width(), b.Left(), b.Width()) > 0 &&
+               shared(a.Top(), a.Height(), b.Top(), b.Height()) > RowSlack;
     };
     for (Page* window : run.Planner().Windows()) {
         std::vector<const ui::Container*> containers{window};

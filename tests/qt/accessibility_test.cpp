@@ -19,28 +19,6 @@ namespace {
 
 class AccessibilityTest : public QtPlannerTest {
   protected:
-    // Shows every page as the program does, each reached from the one before, and hands each
-    // window to look while it is shown: the seventeen pages, the About page, the help page.
-    void VisitEveryWindow(const std::function<void(ui::Form&, QWidget&)>& look) {
-        app.ShowMainForm();
-        pages::Page* current = &planner.f1graph();
-        look(*current, WindowOf(*current));
-        for (int page = pages::PlanPageNumber; page <= pages::LastPageNumber; ++page) {
-            if (pages::IsCategoryPage(current->Number())) {
-                current->ValidatedLeaveTo(pages::ExpensePageNumber);
-                current = &planner.f4expense();
-            }
-            current->LeaveTo(page);
-            app.RunPostedCalls();  // the home status page fills at its paint
-            current = &planner.PageWindow(page);
-            look(*current, WindowOf(*current));
-        }
-        current->About1Click();
-        look(planner.f20about(), WindowOf(planner.f20about()));
-        // The help page is never shown; its window is what a user would meet.
-        look(planner.f18help(), WindowOf(planner.f18help()));
-    }
-
     QAccessibleInterface& Accessible(QWidget& widget) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
         if (!found) throw std::logic_error("no accessible interface");

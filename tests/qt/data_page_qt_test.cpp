@@ -1,13 +1,16 @@
 // A data page in a real window: what the user types into its edit reaches the plan when the
-// page is left by its menu, the Tab key runs through its controls in the model's order, a name
-// takes only what the plan file keeps, and keys held with Alt or Ctrl type no letters.
+// page is left by its menu, the Tab key runs through its controls in the model's order, no
+// label's leader runs under the control beside it, a name takes only what the plan file keeps,
+// and keys held with Alt or Ctrl type no letters.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,67 @@ TEST_F(DataPageQtTest, TheTabKeyRunsThroughTheWidgetsInTheModelsTabOrder) {
         page.Hide();
         planner.f1graph().Show();
     }
+}
+
+// The labels of a window as drawn: no label's text, its leader dots included, runs under a
+// control that starts at its right in its row, measured in the font the label is drawn in; and
+// the label shows its words whole. Gives how many labels have a control there.
+int ExpectLeadersStopBeforeTheControlsBeside(QWidget& window) {
+    int beside = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window)) continue;
+        const QRect box = label->geometry();
+        const QFontMetrics metrics(label->font());
+        const int drawnEnd =
+            box.left() + std::min(box.width(), metrics.horizontalAdvance(label->text()));
+        bool counted = false;
+        for (QWidget* other :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect near = other->geometry();
+            const int shared = std::min(box.top() + box.height(), near.top() + near.height()) -
+                               std::max(box.top(), near.top());
+            if (other == label || !other->isVisibleTo(&window) || near.left() <= box.left() ||
+                2 * shared <= std::min(box.height(), near.height())) {
+                continue;
+            }
+            SCOPED_TRACE(label->objectName().toStdString() + " beside " +
+                         other->objectName().toStdString());
+            EXPECT_LT(drawnEnd, near.left()) << label->text().toStdString();
+            if (!counted) {
+                QString words = label->text();
+                while (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char(' ')))
+                    words.chop(1);
+                EXPECT_LE(metrics.horizontalAdvance(words), box.width()) << words.toStdString();
+                counted = true;
+                ++beside;
+            }
+        }
+    }
+    return beside;
+}
+
+// Every data and category page with every row shown, the home status page in each status.
+TEST_F(DataPageQtTest, NoLabelsLeaderRunsUnderTheControlBesideIt) {
+    planner.Plan.SecondPerson = true;
+    planner.Plan.FilingStatus = 3;  // two single persons: every tax row shown
+    int pagesSeen = 0;
+    int labels = 0;
+    VisitEveryWindow([&](ui::Form& form, QWidget& window) {
+        auto& page = dynamic_cast<pages::Page&>(form);
+        if (!pages::IsPageNumber(page.Number()) || page.Number() < pages::PersonPageNumber) return;
+        SCOPED_TRACE(form.Name());
+        ++pagesSeen;
+        labels += ExpectLeadersStopBeforeTheControlsBeside(window);
+        if (page.Number() != pages::HomeStatusPageNumber) return;
+        for (const char* status :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"}) {
+            SCOPED_TRACE(status);
+            form.Find<ui::RadioButton>(status)->UserClick();
+            labels += ExpectLeadersStopBeforeTheControlsBeside(window);
+        }
+    });
+    EXPECT_EQ(pagesSeen, 15);
+    EXPECT_GT(labels, 100);
 }
 
 // What the user types or pastes into a name is what the plan file keeps: characters CP-1252
