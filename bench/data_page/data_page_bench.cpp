@@ -1,10 +1,13 @@
 // The personal data page shown the first time (window made, filled, painted) and left by its
-// Graph item (read, forecast, graph drawn and painted), with the Qt backend offscreen.
+// Graph item (read, forecast, graph drawn and painted), and the home status page laid out anew
+// for another status (rows moved, shown, hidden and captioned, then painted), with the Qt backend
+// offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QWidget>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "planner/pages/frame/planner.hpp"
@@ -96,5 +99,23 @@ void BM_LeavePersonPageToGraph(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LeavePersonPageToGraph)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeHomeStatus(benchmark::State& state) {
+    Program program;
+    pages::Planner& planner = *program.planner;
+    planner.f1graph().LeaveTo(pages::AssetsPageNumber);
+    planner.f6assets().LeaveTo(pages::HomeStatusPageNumber);
+    pages::Tf17assets& page = planner.f17assets();
+    Program::Paint(page);
+    ui::RadioButton* const statuses[] = {&page.RadioButton1, &page.RadioButton2, &page.RadioButton3,
+                                         &page.RadioButton4, &page.RadioButton5};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        statuses[next]->UserClick();
+        next = (next + 1) % std::size(statuses);
+        Program::Paint(page);
+    }
+}
+BENCHMARK(BM_ChangeHomeStatus)->Unit(benchmark::kMillisecond);
 
 }  // namespace

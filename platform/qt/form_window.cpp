@@ -315,8 +315,18 @@ void FormWindow::FitLabelsBeside(const ui::Control& control) {
     }
 }
 
+// The names follow from the whole page, so a burst of changes (a fill, a new layout) is named
+// once, on the event loop's next turn, before a screen reader's question can come in.
 void FormWindow::UpdateNames() {
-    NameControls(form_, [this](const ui::Control& control) { return WidgetOf(control); });
+    if (namesPending_) return;
+    namesPending_ = true;
+    QMetaObject::invokeMethod(
+        &context_,
+        [this] {
+            namesPending_ = false;
+            NameControls(form_, [this](const ui::Control& control) { return WidgetOf(control); });
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::FocusActiveControl() {

@@ -66,6 +66,7 @@ class FormWindow : public QWidget {
     EchoFilter<QPoint> positions_;
     bool userResizing_ = false;
     bool stateChanging_ = false;
+    bool namesPending_ = false;
     // Outlives nothing of the window: connections to the application end with the members.
     QObject context_;
 };

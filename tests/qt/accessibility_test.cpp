@@ -4,6 +4,7 @@
 // the page changes.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,9 @@ namespace {
 
 class AccessibilityTest : public QtPlannerTest {
   protected:
+    // As a screen reader finds it: its questions come in through the event loop.
     QAccessibleInterface& Accessible(QWidget& widget) {
+        QCoreApplication::sendPostedEvents();
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
         if (!found) throw std::logic_error("no accessible interface");
         return *found;
@@ -209,6 +212,25 @@ TEST_F(AccessibilityTest, FiguresBesideButtonsAreNamedApartAndLabelsWithoutTheir
         }
     });
     EXPECT_EQ(pagesSeen, static_cast<int>(expected.size()));
+}
+
+// A page that changes a label many times within one command is named once, on the event loop's
+// next turn: before any question of a screen reader, which comes in through that loop.
+TEST_F(AccessibilityTest, ANameIsRightWhenAScreenReaderAsks) {
+    app.ShowMainForm();
+    planner.f1graph().LeaveTo(pages::IncomePageNumber);
+    pages::Tf5income& page = planner.f5income();
+    QWidget& salary = WidgetOf<QWidget>(page, "Edit2");
+    EXPECT_EQ(NameOf(salary), "John Smith, total annual salary at start age");
+
+    auto* label = page.Find<ui::Label>("Label10");
+    for (const char* name : {"Ann Lee", "Bo Lee", "Cy Lee"}) label->SetCaption(name);
+    // A screen reader's question, which comes after the change.
+    std::string asked;
+    QMetaObject::invokeMethod(
+        qApp, [&] { asked = salary.accessibleName().toStdString(); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, "Cy Lee, total annual salary at start age");
 }
 
 TEST_F(AccessibilityTest, RadioButtonsAreAnnouncedAsRadioButtonsWithTheirCheckedState) {
