@@ -45,12 +45,30 @@ TEST_F(SetupPagesTest, ARefusedAssetsUpdateStillShowsTheNetWorthOfTheValuesStore
     EXPECT_EQ(page.Edit8.Text(), "$48,500");
 }
 
+// The button reads the page first: a bad entry keeps the page with the message, and balances
+// typed there are in the plan when the home status page opens.
 TEST_F(SetupPagesTest, TheHomeStatusButtonIsAValidatedExitAndTheReturnKeepsPreviousPage) {
+    p.TaxableBalance = 1000;
+    p.TaxDeferredBalance = 2000;
     Tf6assets& page = Open(planner.f6assets());
     planner.State.PreviousPage = GraphPageNumber;
+    page.Edit1.UserType("$31,000");
+    page.Edit2.UserType("4.5");
+    ExpectBox(page, ui::MessageKind::Error, "Data entry error please correct.");
+    page.Button1.UserClick();
+    EXPECT_EQ(Showing(), &page);
+    EXPECT_EQ(planner.State.PreviousPage, GraphPageNumber);
+
+    page.Edit2.UserType("52,000");
     page.Button1.UserClick();
     EXPECT_EQ(Showing(), &planner.f17assets());
     EXPECT_EQ(planner.State.PreviousPage, AssetsPageNumber);
+    EXPECT_EQ(p.TaxableBalance, 31000);
+    EXPECT_EQ(p.TaxDeferredBalance, 52000);
+    planner.f17assets().Find<ui::MenuItem>("Return1")->UserClick();
+    EXPECT_EQ(Showing(), &page);
+    EXPECT_EQ(planner.State.PreviousPage, AssetsPageNumber);
+    EXPECT_EQ(page.Edit2.Text(), "$52,000");
 }
 
 TEST_F(SetupPagesTest, ANetWorthBeyondSixtyFourBitsEndsTheCommandWithTheOverflowError) {
