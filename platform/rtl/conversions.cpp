@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rtl/c_numeric_locale.hpp"
+#include "platform/rtl/cp1252.hpp"
 #include "platform/rtl/exceptions.hpp"
 
 namespace rtl {
@@ -88,11 +89,12 @@ Int64 Signed(const WholeResult& r) {
     return r.negative ? static_cast<Int64>(0 - r.magnitude) : static_cast<Int64>(r.magnitude);
 }
 
-// Long texts are shortened in messages so that an error box stays readable.
+// Long texts are shortened in messages so that an error box stays readable; a control
+// character shows as a blank, so that the box shows the whole text and where it went wrong.
 std::string Quoted(const std::string& s) {
     constexpr std::size_t shown = 100;
-    if (s.size() <= shown) return "'" + s + "'";
-    return "'" + s.substr(0, shown) + "...'";
+    if (s.size() <= shown) return "'" + ControlsAsBlanks(s) + "'";
+    return "'" + ControlsAsBlanks(s.substr(0, shown)) + "...'";
 }
 
 Ext ParseCDecimal(const std::string& text) { return strtold_l(text.c_str(), nullptr, CLocale()); }

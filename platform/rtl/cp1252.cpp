@@ -134,4 +134,17 @@ std::string KeepOneLine(std::string_view text) {
 
 std::string KeepCp1252Line(std::string_view text) { return KeepLine(text, InCp1252); }
 
+std::string ControlsAsBlanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view sequence) {
+        if (c && IsControl(*c)) {
+            out += ' ';
+        } else {
+            out += sequence;
+        }
+    });
+    return out;
+}
+
 }  // namespace rtl

@@ -22,4 +22,8 @@ std::string KeepCp1252Line(std::string_view text);
 // window title): a tab, like a line break, shows as a blank; only the controls change.
 std::string KeepOneLine(std::string_view text);
 
+// The UTF-8 text with each control character (a NUL, a CR, each half of a line break) shown as
+// one blank, for a file's text quoted in a message: a box would hide it, or end the text there.
+std::string ControlsAsBlanks(std::string_view text);
+
 }  // namespace rtl

@@ -221,7 +221,8 @@ TEST_F(PlanFile, DamagedAndUnusualFiles) {
                  "ELF\x02\x01\x00\x00\xFF\xFE\r\r\n\x01",
                  14);
          },
-         "'\x01' is not a valid integer value"},
+         // The control character shows as a blank in the box.
+         "' ' is not a valid integer value"},
         {"a million digits", WithLine(4, million),
          "Line 4 of the plan file is longer than 4096 characters."},
         {"a million digits in a rate", WithLine(51, million),

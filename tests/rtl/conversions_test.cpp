@@ -130,6 +130,39 @@ TEST(StrToInt, RefusesWithTheLinesText) {
     }
 }
 
+// A box would end the text at a NUL or hide a CR: every control character shows as a blank.
+TEST(StrToInt, ShowsTheControlCharactersOfTheTextAsBlanks) {
+    const struct {
+        std::string text;
+        const char* message;
+    } rows[] = {
+        {std::string("5\0"
+                     "7",
+                     3),
+         "'5 7' is not a valid integer value"},
+        {"61\r", "'61 ' is not a valid integer value"},
+        {"\t1\x7f", "' 1 ' is not a valid integer value"},
+        // The byte 0x81, which CP-1252 leaves undefined, read as its C1 control.
+        {"8\xc2\x81", "'8 ' is not a valid integer value"},
+        // Not controls: a no-break space and a malformed byte stay as they are.
+        {"9\xc2\xa0\xff", "'9\xc2\xa0\xff' is not a valid integer value"},
+    };
+    for (const auto& row : rows) {
+        try {
+            StrToInt(row.text);
+            ADD_FAILURE() << "no error for " << row.text;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), row.message);
+        }
+    }
+    try {
+        StrToFloat(std::string("2\0.5", 4));
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'2 .5' is not a valid floating point value");
+    }
+}
+
 TEST(StrToInt, ShortensAHugeTextInTheMessage) {
     try {
         StrToInt(std::string(1000000, '7'));
