@@ -181,41 +181,50 @@ bool ClearFileAttributes(const std::string& path) {
 
 bool DeleteFile(const std::string& path) { return ::unlink(LocateFile(path).c_str()) == 0; }
 
-void RaiseInOutError(int errnoValue) {
+std::string NoFileReason(const std::string& path) {
+    struct stat info;
+    if (::stat(LocateFile(path).c_str(), &info) != 0) return InOutError(errno).Message();
+    return S_ISREG(info.st_mode) ? "" : InOutError(EISDIR).Message();
+}
+
+rtl::EInOutError InOutError(int errnoValue) {
     switch (errnoValue) {
         case ENOENT:
-            throw rtl::EInOutError("File not found", 2);
+            return rtl::EInOutError("File not found", 2);
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:
-            throw rtl::EInOutError("Invalid filename", 3);
+            return rtl::EInOutError("Invalid filename", 3);
         case EMFILE:
         case ENFILE:
-            throw rtl::EInOutError("Too many open files", 4);
+            return rtl::EInOutError("Too many open files", 4);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ETXTBSY:
         case EEXIST:
-            throw rtl::EInOutError("File access denied", 5);
+            return rtl::EInOutError("File access denied", 5);
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            throw rtl::EInOutError("Disk full", 101);
+            return rtl::EInOutError("Disk full", 101);
         default:
-            throw rtl::EInOutError("I/O error " + std::to_string(errnoValue), errnoValue);
+            return rtl::EInOutError("I/O error " + std::to_string(errnoValue), errnoValue);
     }
 }
+
+void RaiseInOutError(int errnoValue) { throw InOutError(errnoValue); }
 
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync) {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     const std::string target = LinkTarget(path);
     struct stat old;
-    // The old file's permissions stay (owner-only stays owner-only); it becomes writable, as
-    // clearing its attributes makes it.
-    const mode_t mode =
-        ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) | S_IWUSR : NewFileMode();
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // A file its owner made read-only is kept from being replaced, as a read-only file is.
+    if (exists && S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) == 0) RaiseInOutError(EACCES);
+    // The old file's permissions stay (owner-only stays owner-only).
+    const mode_t mode = exists ? old.st_mode & 0777 : NewFileMode();
     if (const int error = TryReplaceFile(target, content, mode, sync); error != 0)
         RaiseInOutError(error);
 }

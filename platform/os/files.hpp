@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/exceptions.hpp"
+
 namespace os {
 
 // Only "/" separates folders here: "\" is a character of a name like any other.
@@ -34,6 +36,11 @@ bool NameExists(const std::string& path);
 // Whether a regular file exists under LocateFile(path).
 bool FileExists(const std::string& path);
 
+// The platform's message for why no regular file is found under LocateFile(path) ("File not
+// found", "File access denied" for a folder that cannot be read or a folder in its place); ""
+// when one is.
+std::string NoFileReason(const std::string& path);
+
 // Makes the file or folder at LocateFile(path) writable by its owner; a symbolic link is left
 // alone, never followed. False when that failed (a missing file, for one).
 bool ClearFileAttributes(const std::string& path);
@@ -45,10 +52,11 @@ bool DeleteFile(const std::string& path);
 enum class Sync { Flush, NoFlush };
 
 // Replaces the file with the content: a temporary file in the target's folder is written,
-// flushed to disk (Sync::Flush), and renamed over the target, which is replaced also when it
-// is read-only. A symbolic link stays and the file it points to is replaced; the file keeps
-// its permissions. The temporary files that killed saves of the target left are removed. On
-// any failure the old file stays as it was and rtl::EInOutError is raised.
+// flushed to disk (Sync::Flush), and renamed over the target. A read-only target (no write
+// permission for its owner) is not replaced: "File access denied". A symbolic link stays and
+// the file it points to is replaced; the file keeps its permissions. The temporary files that
+// killed saves of the target left are removed. On any failure the old file stays as it was and
+// rtl::EInOutError is raised.
 void ReplaceFile(const std::string& path, const std::string& content, Sync sync = Sync::Flush);
 
 // ReplaceFile of the path itself (a symbolic link is replaced, not followed) with the new
@@ -60,6 +68,7 @@ int TryReplaceFile(const std::string& path, const std::string& content, unsigned
 unsigned NewFileMode();
 
 // rtl::EInOutError with the platform's message for an errno value ("File access denied").
+rtl::EInOutError InOutError(int errnoValue);
 [[noreturn]] void RaiseInOutError(int errnoValue);
 
 // Reads a text file line by line; a line ends with CR LF or LF alone.

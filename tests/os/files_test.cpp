@@ -54,20 +54,40 @@ TEST(ResolveFileName, UsesTheOneMatchIgnoringCase) {
     EXPECT_EQ(ResolveFileName(folder.Path("nofolder/x")), folder.Path("nofolder/x"));
 }
 
-TEST(ReplaceFile, ReplacesContentAndModeAndLeavesNoTemporary) {
+TEST(ReplaceFile, ReplacesContentAndLeavesNoTemporary) {
     TempFolder folder;
     const std::string path = folder.Path("f.txt");
     for (Sync sync : {Sync::Flush, Sync::NoFlush}) {
         WriteBytes(path, "old content that is longer");
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         ReplaceFile(path, "new", sync);
         EXPECT_EQ(ReadBytes(path), "new");
-        EXPECT_NE(std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write,
-                  std::filesystem::perms::none);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// Read-only is the owner's choice, which binds root too: the file stays, content and mode.
+TEST(ReplaceFile, KeepsAReadOnlyFileAndTheOneALinkLeadsTo) {
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    WriteBytes(folder.Path("ro.txt"), "kept");
+    fs::permissions(folder.Path("ro.txt"), fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink("ro.txt", folder.Path("link.txt"));
+    for (const char* name : {"ro.txt", "link.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            ReplaceFile(folder.Path(name), "new");
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.Message(), "File access denied");
+        }
+        EXPECT_EQ(ReadBytes(folder.Path("ro.txt")), "kept");
+        EXPECT_EQ(fs::status(folder.Path("ro.txt")).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.Path("link.txt")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Folder()), fs::directory_iterator()), 2);
 }
 
 TEST(ReplaceFile, KeepsTheFilesPermissionsAndFollowsItsLink) {

@@ -294,13 +294,19 @@ TEST_F(PlanFile, NamesIgnoreCaseWhereTheExactOneIsMissing) {
     EXPECT_EQ(plan.PlanFileName, "Mixed.Plan");
 }
 
-TEST_F(PlanFile, SaveReplacesAReadOnlyFile) {
+TEST_F(PlanFile, SaveKeepsAReadOnlyFileAndThePlansName) {
     const std::string path = folder.Path("ro.plan");
     WriteBytes(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    SavePlan(plan, path);
-    ASSERT_TRUE(Load(path));
-    EXPECT_EQ(plan.PlanFileName, "ro.plan");
+    try {
+        SavePlan(plan, path);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.Message(), "File access denied");
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(plan.PlanFileName, "JohnSmith.plan");
 }
 
 TEST_F(PlanFile, AFailedSaveKeepsTheOldFileAndThePlansName) {

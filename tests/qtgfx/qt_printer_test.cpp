@@ -144,5 +144,23 @@ TEST_F(PdfPrinter, AFileThatCannotBeWrittenRaisesThePlatformsErrorAtTheCommandsE
     EXPECT_THAT(PdfPageTexts(folder_ / "again.pdf"), ElementsAre(HasSubstr("Assets")));
 }
 
+// A PDF the user made read-only stays as it was, read-only too, as a plan does.
+TEST_F(PdfPrinter, AReadOnlyFileIsNotReplaced) {
+    namespace fs = std::filesystem;
+    std::ofstream(folder_ / "kept.pdf") << "the user's";
+    fs::permissions(folder_ / "kept.pdf", fs::perms::owner_read);
+    ChooseFile("kept.pdf");
+    PrintPage("Assets");
+    try {
+        printer_.EndCommand();
+        ADD_FAILURE() << "the read-only file was replaced";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(testing_support::ReadBytes((folder_ / "kept.pdf").string()), "the user's");
+    EXPECT_EQ(fs::status(folder_ / "kept.pdf").permissions(), fs::perms::owner_read);
+    EXPECT_EQ(Files(), 1);
+}
+
 }  // namespace
 }  // namespace qtui
