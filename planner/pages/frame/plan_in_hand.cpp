@@ -27,16 +27,19 @@ void Planner::SavePlanFile(const std::string& path) {
 void Planner::NewPlan() {
     plan::DefaultPlan(Plan, Working, HomeEditSlots);
     State.PlanFolder = State.ProgramFolder;
+    State.KeepRememberedPlan = false;
 }
 
 // A relative path (a command line's) is kept whole, so that a later save and the next start
-// find the same file.
+// find the same file; in its plain form, without "." and ".." parts, as the settings keep it.
+// Links stay as named: a plan reached through a link is the link's.
 void Planner::NamePlanFile(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    const std::string full = error ? path : absolute.string();
+    const std::string full = error ? path : absolute.lexically_normal().string();
     State.PlanFolder = os::FolderPart(full);
     Plan.PlanFileName = os::NamePart(full);
+    State.KeepRememberedPlan = false;
 }
 
 }  // namespace pages

@@ -164,7 +164,11 @@ class Planner {
     T& Window() const;
     // Called by every page's constructor, so the graph page's creation already finds itself.
     void Enter(Page& window);
-    void ReadSettings(std::string& planPath);
+    // Reads the window's place and sizes, and the plan to open into planPath; true when that is
+    // the plan the settings remember.
+    bool ReadSettings(std::string& planPath);
+    // The box of a plan the start was asked to open and finds no file of: the file and why.
+    void ReportUnopenedPlan(const std::string& path);
     std::string SamplePlan() const;
     void ApplyScreenLimits();
     void FitStoredSizesToScreen();

@@ -54,6 +54,9 @@ struct ProgramState {
     bool GraphFirstResize = false;
     bool GraphFontInstalled = false;
     bool OpenedFromCommandLine = false;
+    // While the plan a start was asked for is not open, the settings keep the plan they
+    // remember; opening, saving or making another plan ends it.
+    bool KeepRememberedPlan = false;
     std::array<std::string, 8> SeriesNames;
     // For the run only: neither the plan file nor the settings keep it.
     DollarMode Dollars = DollarMode::InflationAdjusted;

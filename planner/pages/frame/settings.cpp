@@ -19,7 +19,7 @@ void Planner::SaveSettings(int Top, int Left) {
     registry.WriteInteger(kestrova::GraphHeightValue, PageWindow(GraphPageNumber).NormalHeight());
     // The file of the plan in hand, wherever it is; a plan beside the program is remembered
     // as it always was, the program's folder and its name.
-    registry.WriteString(kestrova::PlanPathValue, PlanPath());
+    if (!State.KeepRememberedPlan) registry.WriteString(kestrova::PlanPathValue, PlanPath());
     registry.CommitBatch();
 }
 

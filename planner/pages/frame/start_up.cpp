@@ -50,9 +50,14 @@ void Planner::StartUp() {
     graph.SetLeft(FirstStartPosition);
     State.ProgramFolder = os::FolderPart(ProgramFile());
     State.PlanFolder = State.ProgramFolder;
-    ReadSettings(planPath);
+    // The command line's plan or the one the settings remember is asked for; the sample plan of
+    // a start that remembers none is only offered, and its absence says nothing.
+    const bool asked = ReadSettings(planPath) || State.OpenedFromCommandLine;
+    // Until a plan of the user's is open the settings keep the one they remember, so that an
+    // unmounted drive costs a message, not the remembered plan.
+    State.KeepRememberedPlan = asked;
     // A plan path that names no file loads nothing: the built-in initial plan stays.
-    OpenPlanFile(planPath);
+    if (!OpenPlanFile(planPath) && asked) ReportUnopenedPlan(planPath);
     State.GraphFontInstalled = os::FileExists(os::WindowsDirectory() + "/fonts/abaexbc.ttf");
     graph.SetHelpContext(GraphHelpContext);
     ApplyScreenLimits();
@@ -63,11 +68,12 @@ void Planner::StartUp() {
     graph.SetHeight(State.GraphHeight);
 }
 
-void Planner::ReadSettings(std::string& planPath) {
+bool Planner::ReadSettings(std::string& planPath) {
     Page& graph = PageWindow(GraphPageNumber);
     // The first start's key comes with all its values in one replacement of the store, so a
     // start cut short leaves the whole first-start state or no key, never a part of it.
     os::Registry registry = kestrova::OpenSettings({.CreateKey = true, .Batch = true});
+    bool remembered = false;
     if (registry.ValueExists(kestrova::TopValue)) {
         graph.SetTop(registry.ReadInteger(kestrova::TopValue));
         graph.SetLeft(registry.ReadInteger(kestrova::LeftValue));
@@ -78,9 +84,8 @@ void Planner::ReadSettings(std::string& planPath) {
         // A first start that ended without writing the settings remembers no plan yet: this
         // start opens the sample plan, as the first one did.
         if (!State.OpenedFromCommandLine) {
-            planPath = registry.ValueExists(kestrova::PlanPathValue)
-                           ? registry.ReadString(kestrova::PlanPathValue)
-                           : SamplePlan();
+            remembered = registry.ValueExists(kestrova::PlanPathValue);
+            planPath = remembered ? registry.ReadString(kestrova::PlanPathValue) : SamplePlan();
         }
     } else {
         registry.WriteInteger(kestrova::TopValue, graph.Top());
@@ -92,6 +97,13 @@ void Planner::ReadSettings(std::string& planPath) {
         if (!State.OpenedFromCommandLine) planPath = SamplePlan();
     }
     registry.CommitBatch();
+    return remembered && !planPath.empty();
+}
+
+void Planner::ReportUnopenedPlan(const std::string& path) {
+    PageWindow(GraphPageNumber)
+        .Message(ui::MessageKind::Error,
+                 "The plan file " + path + " cannot be opened: " + os::NoFileReason(path) + ".");
 }
 
 // The sample plan that the installer puts beside the program.

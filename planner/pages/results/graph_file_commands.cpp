@@ -66,7 +66,8 @@ void Tf1graph::SaveBitmap1Click() {
         {.Title = "Save Bitmap File",
          .Filter = "Bitmap Files|*.bmp",
          .DefaultExt = "bmp",
-         .InitialDir = Owner().State.ProgramFolder,
+         // Beside the plan, where its own dialogs start.
+         .InitialDir = Owner().State.PlanFolder,
          .FileName = std::string(plan::PlanBaseName(Owner().Plan.PlanFileName)),
          .OverwritePrompt = true});
     if (!path) return;

@@ -308,7 +308,12 @@ TEST_F(NavigationTest, TaxAndHomeStatusPagesFillAtTheMessageLoopsNextTurnNotInAP
     }
 }
 
+// The help page lies beside the program, wherever the plan in hand is.
 TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
+    const test_support::TestMachine& machine = run.Machine();
+    ASSERT_TRUE(run.LoadPlan(
+        machine.WritePlan(machine.OtherFolder(), "Away.plan", test_support::MarkedPlan("A"))));
+    ASSERT_EQ(planner.State.PlanFolder, machine.OtherFolder());
     for (int number = FirstPageNumber; number <= LastPageNumber; ++number) {
         SCOPED_TRACE(number);
         Page& page = Window(number);
@@ -330,7 +335,7 @@ TEST_F(NavigationTest, WindowMenuAsksForTheHelpTopicsAndWebPagesOfItsPage) {
         EXPECT_EQ(run.Help.Requests.back(),
                   (os::RecordingHelpViewer::Request{"ledra.hlp", context}));
         ASSERT_EQ(run.Shell.Opened.size(), 2u);
-        EXPECT_EQ(run.Shell.Opened[0], planner.State.ProgramFolder + "Help_HTM.htm");
+        EXPECT_EQ(run.Shell.Opened[0], machine.Root() + "program/Help_HTM.htm");
         EXPECT_EQ(run.Shell.Opened[1], os::MakerHomePage);
         run.Shell.Opened.clear();
     }

@@ -315,24 +315,61 @@ TEST(PlanInHandTest, TheBuiltInPlanStartsItsDialogsBesideTheProgram) {
 }
 
 // A plan named on the command line relative to the current folder is that folder's file, and
-// is remembered by its full path.
-TEST(PlanInHandTest, ARelativeCommandLinePlanIsKeptByItsFullPath) {
-    Account account;
-    account.WriteMine();
-    struct BackToTheFolder {
-        std::filesystem::path folder = std::filesystem::current_path();
-        ~BackToTheFolder() { std::filesystem::current_path(folder); }
-    } back;
-    std::filesystem::current_path(account.Documents());
-    HeadlessPlanner run(account.machine, {.Arguments = {"Mine.plan"}});
-    run.Start();
-    // The program's current folder may change meanwhile: the plan is still the same file.
-    std::filesystem::current_path(account.machine.Root());
-    run.Planner().Plan.Name1 = "Changed";
-    Answer(run, "Do you first want to save [Mine.plan]?", MessageButton::Yes);
-    Item(run.Planner().f1graph(), "Exit1").UserClick();
-    EXPECT_EQ(Line(account.Documents() + "Mine.plan", 3), "Changed");
-    EXPECT_EQ(RememberedPlan(), account.Documents() + "Mine.plan");
+// is remembered by its full path in its plain form.
+TEST(PlanInHandTest, ARelativeCommandLinePlanIsKeptByItsPlainFullPath) {
+    const struct {
+        const char* from;  // below home/
+        const char* path;
+    } rows[] = {{"Documents", "Mine.plan"}, {"Documents/in", "../in/.././Mine.plan"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        Account account;
+        account.WriteMine();
+        std::filesystem::create_directory(account.Documents() + "in");
+        struct BackToTheFolder {
+            std::filesystem::path folder = std::filesystem::current_path();
+            ~BackToTheFolder() { std::filesystem::current_path(folder); }
+        } back;
+        std::filesystem::current_path(account.machine.Root() + "home/" + row.from);
+        HeadlessPlanner run(account.machine, {.Arguments = {row.path}});
+        run.Start();
+        // The program's current folder may change meanwhile: the plan is still the same file.
+        std::filesystem::current_path(account.machine.Root());
+        EXPECT_EQ(run.Planner().State.PlanFolder, account.machine.Root() + "home/Documents/");
+        run.Planner().Plan.Name1 = "Changed";
+        Answer(run, "Do you first want to save [Mine.plan]?", MessageButton::Yes);
+        Item(run.Planner().f1graph(), "Exit1").UserClick();
+        EXPECT_EQ(Line(account.Documents() + "Mine.plan", 3), "Changed");
+        EXPECT_EQ(RememberedPlan(), account.machine.Root() + "home/Documents/Mine.plan");
+    }
+}
+
+// A name typed in another case than the file's opens that file, which the plan is then: its
+// caption, the question and the settings name the file as it is named, and Yes writes it and no
+// second file.
+TEST(PlanInHandTest, ANameTypedInAnotherCaseIsThePlanOfTheFilesOwnName) {
+    for (const bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "on the command line" : "in the open dialog");
+        Account account;
+        const std::string typed = account.Program() + "married.plan";
+        HeadlessOptions options;
+        if (commandLine) options.Arguments = {typed};
+        HeadlessPlanner run(account.machine, options);
+        run.Start();
+        if (!commandLine) OpenAfterTheSample(run, typed);
+        Planner& planner = run.Planner();
+        EXPECT_EQ(planner.Plan.Name1, "George Brandt");
+        EXPECT_EQ(planner.Plan.PlanFileName, "Married.plan");
+        EXPECT_EQ(planner.f1graph().Caption(), "Graph Page [ Married ]");
+
+        planner.Plan.Salary1 = 91000;
+        Answer(run, "Do you first want to save [Married.plan]?", MessageButton::Yes);
+        Item(planner.f1graph(), "Exit1").UserClick();
+        EXPECT_EQ(Line(account.Program() + "Married.plan", 1), "Married.plan");
+        EXPECT_EQ(Line(account.Program() + "Married.plan", 21), "91000");
+        EXPECT_EQ(NamesIn(account.Program()), SamplePlans);
+        EXPECT_EQ(RememberedPlan(), account.Program() + "Married.plan");
+    }
 }
 
 // Settings and a plan an earlier version left beside the program: the plan opens, saves into

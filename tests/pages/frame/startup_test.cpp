@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "planner/pages/pages.hpp"
 #include "planner/plan/default_plan.hpp"
@@ -89,13 +91,128 @@ TEST_F(StartUpTest, CommandLineWordsAreJoinedIntoOnePlanPath) {
     EXPECT_TRUE(run.Planner().State.OpenedFromCommandLine);
 }
 
-TEST_F(StartUpTest, MissingCommandLinePlanLoadsNothingEvenWhenTheSettingsNameOne) {
-    const std::string remembered =
+// A plan the start is asked for and cannot open: a box names the file and why, the built-in
+// plan follows, and the settings still remember their plan after Exit, so that the next start
+// asks for it again.
+TEST_F(StartUpTest, APlanTheStartCannotOpenIsToldAndStaysRemembered) {
+    const struct {
+        const char* road;
+        const char* commandLine;  // below the machine's folder; "" for none
+        const char* remembered;   // in the settings, below the machine's folder; "" for none
+        const char* file;         // the box's
+        const char* reason;
+        const char* nextName1;  // of the next start without a command line
+    } rows[] = {
+        {"a missing plan on the command line", "other/Gone.plan", "program/Last.plan",
+         "other/Gone.plan", "File not found", "Remembered"},
+        {"a missing plan on a first start's command line", "other/Gone.plan", "", "other/Gone.plan",
+         "File not found", "Sample"},
+        {"a remembered plan in a folder that is gone", "", "other/gone/Mine.plan",
+         "other/gone/Mine.plan", "File not found", ""},
+        {"a remembered plan with a folder in its place", "", "other/Mine.plan", "other/Mine.plan",
+         "File access denied", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        TestMachine machine;
+        machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
         machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Remembered"));
-    WriteSettings(20, 20, 574, 506, 574, 506, &remembered);
-    HeadlessPlanner run(machine, {.Arguments = {machine.OtherFolder() + "Gone.plan"}});
-    run.Start();
-    EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+        std::filesystem::create_directories(machine.OtherFolder() + "Mine.plan");
+        const std::string remembered = machine.Root() + row.remembered;
+        if (*row.remembered) WriteSettings(40, 60, 574, 506, 574, 506, &remembered);
+        const auto expectBox = [&](HeadlessPlanner& run) {
+            ui::ExpectedBox box;
+            box.Kind = ui::MessageKind::Error;
+            box.Text = "The plan file " + machine.Root() + row.file +
+                       " cannot be opened: " + row.reason + ".";
+            box.Buttons = ui::MessageButton::OK;
+            // At the graph page's place from the settings, or the first start's.
+            box.Position = *row.remembered ? ui::Point{90, 130} : ui::Point{50, 110};
+            run.Messages.Expect(box);
+        };
+        {
+            HeadlessOptions options;
+            if (*row.commandLine) options.Arguments = {machine.Root() + row.commandLine};
+            HeadlessPlanner run(machine, options);
+            expectBox(run);
+            run.Start();
+            EXPECT_EQ(run.Planner().Plan, plan::InitialPlan());
+            EXPECT_EQ(run.Planner().f1graph().Caption(), "Graph Page [ JohnSmith ]");
+            EXPECT_TRUE(run.Planner().State.GraphSizingEnabled);
+            run.Messages.Expect(ui::MessageKind::Warning,
+                                "Do you first want to RENAME [JohnSmith.plan] and save it as a "
+                                "new file?",
+                                ui::MessageButton::No);
+            run.Planner().f1graph().Find<ui::MenuItem>("Exit1")->UserClick();
+            EXPECT_TRUE(run.App.Terminated());
+        }
+        os::Registry settings = OpenSettings();
+        ASSERT_EQ(settings.ValueExists("PathFileName"), *row.remembered != '\0');
+        if (*row.remembered) EXPECT_EQ(settings.ReadString("PathFileName"), remembered);
+
+        HeadlessPlanner next(machine);
+        if (!*row.nextName1) expectBox(next);
+        next.Start();
+        EXPECT_EQ(next.Planner().Plan.Name1, *row.nextName1 ? row.nextName1 : "John Smith");
+    }
+}
+
+// After such a start the plan the user opens, saves or makes is the one remembered; a
+// cancelled Open keeps the remembered plan.
+TEST_F(StartUpTest, TheRememberedPlanStaysUntilTheUserTakesAnother) {
+    const auto item = [](HeadlessPlanner& run, const char* name) {
+        run.Planner().f1graph().Find<ui::MenuItem>(name)->UserClick();
+    };
+    const std::string question =
+        "Do you first want to RENAME [JohnSmith.plan] and save it as a new file?";
+    const struct {
+        const char* command;
+        std::function<void(HeadlessPlanner&, const TestMachine&)> act;
+        const char* rememberedAfter;  // below the machine's folder
+    } rows[] = {
+        {"Open of another plan",
+         [&](HeadlessPlanner& run, const TestMachine& machine) {
+             run.Messages.Expect(ui::MessageKind::Warning, question, ui::MessageButton::No);
+             run.Dialogs.ExpectOpen(machine.ProgramFolder() + "Double.plan");
+             item(run, "Open1");
+         },
+         "program/Double.plan"},
+        {"Open cancelled",
+         [&](HeadlessPlanner& run, const TestMachine&) {
+             run.Messages.Expect(ui::MessageKind::Warning, question, ui::MessageButton::No);
+             run.Dialogs.ExpectOpen(std::nullopt);
+             item(run, "Open1");
+         },
+         "other/gone/Mine.plan"},
+        {"Save",
+         [&](HeadlessPlanner& run, const TestMachine& machine) {
+             run.Dialogs.ExpectSave(machine.OtherFolder() + "Ours.plan");
+             item(run, "Save1");
+         },
+         "other/Ours.plan"},
+        {"New",
+         [&](HeadlessPlanner& run, const TestMachine&) {
+             run.Messages.Expect(ui::MessageKind::Warning, question, ui::MessageButton::No);
+             item(run, "New1");
+         },
+         "program/JohnSmith.plan"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        TestMachine machine;
+        machine.WritePlan(machine.ProgramFolder(), "Double.plan", MarkedPlan("Sample"));
+        std::filesystem::create_directories(machine.OtherFolder());
+        const std::string gone = machine.OtherFolder() + "gone/Mine.plan";
+        WriteSettings(20, 20, 574, 506, 574, 506, &gone);
+        HeadlessPlanner run(machine);
+        run.Messages.Expect(ui::MessageKind::Error,
+                            "The plan file " + gone + " cannot be opened: File not found.",
+                            ui::MessageButton::OK);
+        run.Start();
+        row.act(run, machine);
+        run.Planner().EndWithoutQuestion();
+        EXPECT_EQ(OpenSettings().ReadString("PathFileName"), machine.Root() + row.rememberedAfter);
+    }
 }
 
 TEST_F(StartUpTest, LaterStartTakesPositionSizesAndLastPlanFromTheSettings) {

@@ -461,6 +461,58 @@ TEST_F(GraphPageTest, SavedBitmapHasTheImagesSize) {
                                      .OverwritePrompt = true}));
 }
 
+// Save Bitmap starts in the plan's folder, as the plan's own dialogs do; cancelled, it writes
+// nothing.
+TEST_F(GraphPageTest, SaveBitmapStartsBesideThePlan) {
+    Answer(program, SampleQuestion, ui::MessageButton::No);
+    program.Dialogs.ExpectOpen(
+        machine.WritePlan(machine.OtherFolder(), "Away.plan", MarkedPlan("A")));
+    Item(page(), "Open1").UserClick();
+    program.Dialogs.ExpectSave(std::nullopt);
+    Item(page(), "SaveBitmap1").UserClick();
+    ASSERT_EQ(program.Dialogs.Calls().size(), 2u);
+    EXPECT_EQ(program.Dialogs.Calls()[1].Options.Title, "Save Bitmap File");
+    EXPECT_EQ(program.Dialogs.Calls()[1].Options.InitialDir, machine.OtherFolder());
+    EXPECT_EQ(program.Dialogs.Calls()[1].Options.FileName, "Away");
+    EXPECT_EQ(testing_support::NamesIn(machine.OtherFolder()),
+              std::vector<std::string>{"Away.plan"});
+}
+
+// A file's line that cannot be read is quoted whole in the error box: a NUL would end the text
+// there and a CR would not show, so each control character shows as a blank.
+TEST_F(GraphPageTest, TheErrorBoxQuotesTheWholeLine) {
+    const std::string utf16 = [] {
+        std::string text = "\xff\xfe";
+        for (char c : std::string("Wide.plan\r\n2\r\n")) text += std::string{c, '\0'};
+        return text;
+    }();
+    const struct {
+        const char* file;
+        std::string content;
+        const char* message;
+    } rows[] = {
+        {"Nul.plan",
+         std::string("Nul.plan\r\n2\r\nAnn\r\n5\0"
+                     "7\r\n",
+                     23),
+         "'5 7' is not a valid integer value"},
+        {"Cr.plan", "Cr.plan\r\n2\r\nAnn\r\n61\r\r\n", "'61 ' is not a valid integer value"},
+        {"Wide.plan", utf16, "' 2   ' is not a valid integer value"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string path = machine.OtherFolder() + row.file;
+        std::filesystem::create_directories(machine.OtherFolder());
+        std::ofstream(path, std::ios::binary) << row.content;
+        Answer(program, "Do you first want to save [" + planner().Plan.PlanFileName + "]?",
+               ui::MessageButton::No);
+        program.Dialogs.ExpectOpen(path);
+        program.Messages.Expect(ui::MessageKind::Error, row.message, ui::MessageButton::OK);
+        Item(page(), "Open1").UserClick();
+        EXPECT_EQ(page().Caption(), "Graph Page [ Double ]");
+    }
+}
+
 // The right column follows the width and both columns the height, within the smallest size.
 TEST_F(GraphPageTest, CheckBoxesFollowTheWindowsSize) {
     struct Row {
