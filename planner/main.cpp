@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
     qtui::Backend backend(argc, argv);
     backend.AddControlKind(qtui::BindImage);
-    // A signal from here on waits for the loop, which ends the program as Exit does.
+    // A signal from here on waits for a loop: a start-up box's ends the program at once, the
+    // message loop's as Exit does.
     qtui::SessionEnd sessionEnd;
     ui::Application app;
     backend.Attach(app);

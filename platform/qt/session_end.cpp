@@ -12,6 +12,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -68,6 +70,23 @@ SessionEnd::SessionEnd() : impl_(std::make_unique<Impl>()) {
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < EndSignals.size(); ++i)
         ::sigaction(EndSignals[i], &action, &impl_->previous[i]);
+    // Every loop reads the pipe, a start-up box's too.
+    Impl& impl = *impl_;
+    impl.notifier = std::make_unique<QSocketNotifier>(impl.pipe[0], QSocketNotifier::Read);
+    QObject::connect(impl.notifier.get(), &QSocketNotifier::activated, [&impl] {
+        char bytes[64];
+        while (::read(impl.pipe[0], bytes, sizeof bytes) > 0) {
+        }
+        if (impl.handlers.EndNow) {
+            impl.handlers.EndNow();
+            return;
+        }
+        // Still starting, inside a box of the start: nothing is the user's yet, and what the
+        // start has not read must not be written, so the next start is what this one would
+        // have been. A loop runs only between the start's steps, never inside a write.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 }
 
 SessionEnd::~SessionEnd() {
@@ -94,14 +113,6 @@ void SessionEnd::Handle(Handlers handlers) {
                          manager.release();
                          if (!goOn) manager.cancel();
                      });
-    if (impl.pipe[0] < 0) return;
-    impl.notifier = std::make_unique<QSocketNotifier>(impl.pipe[0], QSocketNotifier::Read);
-    QObject::connect(impl.notifier.get(), &QSocketNotifier::activated, [&impl] {
-        char bytes[64];
-        while (::read(impl.pipe[0], bytes, sizeof bytes) > 0) {
-        }
-        impl.handlers.EndNow();
-    });
 }
 
 }  // namespace qtui

@@ -17,8 +17,10 @@ class SessionEnd {
         std::function<void()> EndNow;
     };
 
-    // From now on the three signals wait for the event loop instead of ending the program at
-    // once. One at a time; make it after the backend and let it go first.
+    // From now on the three signals wait for an event loop instead of ending the program at
+    // once; until Handle, the program is starting, and a signal that a box of the start's
+    // loop reads ends it at once, writing nothing. One at a time; make it after the backend
+    // and let it go first.
     SessionEnd();
     // The signals' earlier actions again.
     ~SessionEnd();
@@ -26,6 +28,7 @@ class SessionEnd {
     SessionEnd& operator=(const SessionEnd&) = delete;
 
     // The event loop hands the ends to these from now on, the signals caught before included.
+    // Call it once, when the program has started.
     void Handle(Handlers handlers);
 
   private:

@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/os/registry_store.hpp"
 #include "tests/qt/child_program.hpp"
 #include "tests/qt/qt_planner.hpp"
 #include "tests/support/stored_settings.hpp"
@@ -85,6 +90,88 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramAsExitDoesWithoutTheQuestion) {
             EXPECT_TRUE(settings.ValueExists(size)) << size;
         EXPECT_EQ(testing_support::ReadBytes(mine), mineBefore);
         EXPECT_EQ(testing_support::ReadBytes(sample), sampleBefore);
+    }
+}
+
+// Whether the program's one thread waits in an event loop's poll, as it does while a box is up.
+bool WaitsInALoop(pid_t program) {
+    std::ifstream syscall("/proc/" + std::to_string(program) + "/syscall");
+    std::string number;
+    syscall >> number;
+    return number == std::to_string(SYS_poll) || number == std::to_string(SYS_ppoll);
+}
+
+// A signal while a box of the start is up ends the program at once, and nothing the start has
+// not read is written: the settings are as this start found them, so the next start is what
+// this one would have been.
+TEST(SessionEndTest, ASignalEndsTheRealProgramWhileAStartUpBoxIsUp) {
+    const struct {
+        const char* road;
+        bool refusedPlanOnTheCommandLine;
+        const char* damage;  // of the settings file's value "myLeft", "" for none
+        bool rememberedPlanGone;
+    } rows[] = {
+        {"a plan larger than 1 MiB on the command line", true, "", false},
+        {"a text where the settings keep a number", false, "\"myLeft\"=\"60\"", false},
+        {"a remembered plan whose folder is gone", false, "", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        TestMachine machine;
+        std::filesystem::copy_file(TestMachine::DistributionFile("ledra.exe"),
+                                   machine.ProgramFile());
+        machine.PlaceSamplePlans();
+        const std::string last =
+            machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Last"));
+        {
+            os::Registry settings = Settings(true);
+            for (const char* name : {"myTop", "myLeft"}) settings.WriteInteger(name, 40);
+            for (const char* name : {"myHeight", "myHeightg"}) settings.WriteInteger(name, 574);
+            for (const char* name : {"myWidth", "myWidthg"}) settings.WriteInteger(name, 506);
+            settings.WriteString("PathFileName", row.rememberedPlanGone
+                                                     ? machine.OtherFolder() + "gone/Mine.plan"
+                                                     : last);
+        }
+        const std::string store = os::RegistryStore(os::HKEY_LOCAL_MACHINE).FileName();
+        if (*row.damage) {
+            std::string text = testing_support::ReadBytes(store);
+            const std::size_t at = text.find("\"myLeft\"=dword:00000028");
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, std::string("\"myLeft\"=dword:00000028").size(), row.damage);
+            testing_support::WriteBytes(store, text);
+        }
+        const std::string big = machine.OtherFolder() + "Big.plan";
+        testing_support::WriteBytes(big, std::string((1 << 20) + 1, '1'));
+        const std::string settingsBefore = testing_support::ReadBytes(store);
+        const std::string lastBefore = testing_support::ReadBytes(last);
+        std::vector<std::string> arguments;
+        if (row.refusedPlanOnTheCommandLine) arguments.push_back(big);
+
+        const pid_t program = qttest::StartChild(
+            {.Program = machine.ProgramFile(), .Arguments = arguments, .Quiet = true});
+        ASSERT_GT(program, 0);
+        if (!Within([program] { return WaitsInALoop(program); })) {
+            qttest::KillChild(program);
+            FAIL() << "the program never waited for an answer";
+        }
+        ::kill(program, SIGTERM);
+        int status = 0;
+        const auto sent = std::chrono::steady_clock::now();
+        while (::waitpid(program, &status, WNOHANG) != program &&
+               std::chrono::steady_clock::now() - sent < std::chrono::seconds(1))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(program, &status, WNOHANG) == 0) {
+            qttest::KillChild(program);
+            FAIL() << "the program did not end within a second";
+        }
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(testing_support::ReadBytes(store), settingsBefore);
+        EXPECT_EQ(testing_support::ReadBytes(last), lastBefore);
+        EXPECT_EQ(testing_support::NamesIn(machine.ProgramFolder()),
+                  (std::vector<std::string>{"Double.plan", "Higher.plan", "Last.plan", "Lower.plan",
+                                            "Married.plan", "Single1.plan", "Single2.plan",
+                                            "ledra.exe"}));
     }
 }
 
