@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,45 @@ TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
     });
     EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Folder())), folder.Path("Old.plan"));
     EXPECT_TRUE(asked);
+}
+
+// Neither dialog insists on an existing file: Open takes a new name, which the plan is then
+// given, as readily as an existing one. A box the dialog shows over itself to refuse the name
+// is closed and counted.
+TEST_F(DialogTest, BothDialogsTakeANewNameAndAnExistingOne) {
+    TempFolder folder;
+    std::ofstream(folder.Path("Old.plan")) << "plan\n";
+    int refusals = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&refusals] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++refusals;
+            box->close();
+        }
+    });
+    closer.start(20);
+    const struct {
+        const char* dialog;
+        bool open;
+        const char* typed;
+        const char* chosen;
+    } rows[] = {{"Open", true, "Fresh", "Fresh.plan"},
+                {"Open", true, "Old", "Old.plan"},
+                {"Save", false, "Fresh", "Fresh.plan"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.dialog) + " " + row.typed);
+        WhenModalOpens<QFileDialog>([&row](QFileDialog& dialog) {
+            TypeFileName(dialog, row.typed);
+            static_cast<QDialog&>(dialog).accept();
+            if (dialog.isVisible()) dialog.reject();
+        });
+        ui::FileDialogOptions options = SavePlanOptions(folder.Folder());
+        options.Title = row.open ? "Open Plan File" : "Save Plan File";
+        const std::optional<std::string> chosen =
+            row.open ? app.ExecuteOpenDialog(options) : app.ExecuteSaveDialog(options);
+        EXPECT_EQ(chosen, folder.Path(row.chosen));
+        EXPECT_EQ(refusals, 0);
+    }
 }
 
 TEST(HelpWindowTest, ShowsTheTopicOfTheContextAndFollowsItsLinks) {
