@@ -146,7 +146,7 @@ TEST_F(StartUpTest, APlanTheStartCannotOpenIsToldAndStaysRemembered) {
             run.Planner().f1graph().Find<ui::MenuItem>("Exit1")->UserClick();
             EXPECT_TRUE(run.App.Terminated());
         }
-        os::Registry settings = OpenSettings();
+        os::Registry settings = Settings();
         ASSERT_EQ(settings.ValueExists("PathFileName"), *row.remembered != '\0');
         if (*row.remembered) EXPECT_EQ(settings.ReadString("PathFileName"), remembered);
 
@@ -211,7 +211,7 @@ TEST_F(StartUpTest, TheRememberedPlanStaysUntilTheUserTakesAnother) {
         run.Start();
         row.act(run, machine);
         run.Planner().EndWithoutQuestion();
-        EXPECT_EQ(OpenSettings().ReadString("PathFileName"), machine.Root() + row.rememberedAfter);
+        EXPECT_EQ(test_support::RememberedPlan(), machine.Root() + row.rememberedAfter);
     }
 }
 
