@@ -41,7 +41,6 @@ void ResultPage::New1Click() {
     if (!owner.f1graph().SaveFirst()) return;
     plan::ClearForecast(owner.Forecast);
     owner.NewPlan();
-    ShowDollarMode();
     owner.SaveSettings(Top(), Left());
     ShowNewPlan();
 }
@@ -74,6 +73,9 @@ void ResultPage::Exit1Click() {
 void ResultPage::Refresh() { ShowPlan(!FromOtherView()); }
 
 void ResultPage::ShowNewPlan() {
+    // In current-year dollars both Dollars items name the new plan's year, which the figures
+    // are then in.
+    ShowDollarMode();
     Owner().f1graph().CheckAllSeries();
     // Recomputed once, whichever page the user came from.
     ShowPlan(true);

@@ -571,6 +571,30 @@ TEST_F(GraphPageTest, DollarItemNamesTheCalendarYearInForceWhenShownAgain) {
     EXPECT_EQ(page().DollarsInflationAdjusted1.Caption(), "&Dollars(Inflation Adjusted)");
 }
 
+// Open in current-year dollars names the opened plan's year on both pages, whichever opens it.
+TEST(GraphPageDollarsTest, OpenInCurrentYearDollarsNamesTheOpenedPlansYear) {
+    for (const int page : {GraphPageNumber, PlanPageNumber}) {
+        SCOPED_TRACE(page);
+        TestMachine machine;
+        HeadlessPlanner program(machine);
+        program.Start();
+        Graph(program).DollarsInflationAdjusted1.UserClick();
+        ASSERT_EQ(Graph(program).DollarsInflationAdjusted1.Caption(), "&Dollars(Current 2005)");
+        plan::Plan later = MarkedPlan("Later");
+        later.CalendarYear = 2031;
+        const std::string path = machine.WritePlan(machine.OtherFolder(), "Later.plan", later);
+        if (page == PlanPageNumber) Graph(program).LeaveTo(PlanPageNumber);
+        Answer(program, UnnamedQuestion, ui::MessageButton::No);
+        program.Dialogs.ExpectOpen(path);
+        program.Planner().PageWindow(page).Find<ui::MenuItem>("Open1")->UserClick();
+        for (const ui::MenuItem* item :
+             {&Graph(program).DollarsInflationAdjusted1, &program.Planner().f2plan().Curr1}) {
+            EXPECT_FALSE(item->Checked());
+            EXPECT_EQ(item->Caption(), "&Dollars(Current 2031)");
+        }
+    }
+}
+
 // New in current-year dollars names the new plan's year, the current one.
 TEST_F(GraphPageTest, NewInCurrentYearDollarsNamesTheNewPlansYear) {
     planner().Plan.CalendarYear = 2005;
