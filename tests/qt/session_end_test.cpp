@@ -118,8 +118,7 @@ TEST(SessionEndTest, ASignalEndsTheRealProgramWhileAStartUpBoxIsUp) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.road);
         TestMachine machine;
-        std::filesystem::copy_file(TestMachine::DistributionFile("ledra.exe"),
-                                   machine.ProgramFile());
+        std::filesystem::copy_file(BUILT_LEDRA, machine.ProgramFile());
         machine.PlaceSamplePlans();
         const std::string last =
             machine.WritePlan(machine.ProgramFolder(), "Last.plan", MarkedPlan("Last"));
