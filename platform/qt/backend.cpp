@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <algorithm>
 
 #include "platform/qt/accessible_roles.hpp"
 #include "platform/qt/conversions.hpp"
@@ -35,12 +36,18 @@ Backend::Backend(int& argc, char** argv)
 }
 
 Backend::~Backend() {
+    for (const Attached& attached : attached_) Detach(attached);
     // Windows still bound (an application that outlives us) go while Qt is there.
     binder_.reset();
 }
 
 void Backend::Attach(ui::Application& app) {
-    app_ = &app;
+    const auto known = std::find_if(attached_.begin(), attached_.end(),
+                                    [&](const Attached& attached) { return attached.App == &app; });
+    const bool helpIsOurs = !app.OnHelp || (known != attached_.end() && known->HelpIsOurs);
+    if (known != attached_.end()) attached_.erase(known);
+    attached_.push_back({&app, helpIsOurs});
+    app.AddObserver(*this);
     app.SetMessageService(messages_.get());
     app.SetDialogService(dialogs_.get());
     if (!app.OnHelp) {
@@ -54,6 +61,19 @@ void Backend::Attach(ui::Application& app) {
     for (const auto& form : app.Forms()) binder_->FormCreated(*form);
 }
 
+void Backend::ApplicationDestroyed(ui::Application& app) {
+    std::erase_if(attached_, [&](const Attached& attached) { return attached.App == &app; });
+}
+
+void Backend::Detach(const Attached& attached) {
+    ui::Application& app = *attached.App;
+    app.RemoveObserver(*this);
+    if (binder_) app.RemoveObserver(*binder_);
+    if (app.GetMessageService() == messages_.get()) app.SetMessageService(nullptr);
+    if (app.GetDialogService() == dialogs_.get()) app.SetDialogService(nullptr);
+    if (attached.HelpIsOurs) app.OnHelp = nullptr;
+}
+
 void Backend::AddControlKind(BindingFactory factory) { factories_.push_back(std::move(factory)); }
 
 os::ScreenMetrics& Backend::Screen() { return *screen_; }
@@ -64,7 +84,7 @@ gfx::Printer& Backend::Printer() { return dialogs_->Printer(); }
 
 int Backend::Exec() {
     // A program that ended during start-up has no loop to run.
-    if (app_ && app_->Terminated()) return 0;
+    if (!attached_.empty() && attached_.back().App->Terminated()) return 0;
     return QApplication::exec();
 }
 

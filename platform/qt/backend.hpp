@@ -26,19 +26,20 @@ class QtClipboard;
 class QtMessageService;
 class QtScreenMetrics;
 
-// Make the backend before the application and let it outlive it: the application tells the
-// backend when its forms go, and the backend never touches an application that has gone.
-class Backend {
+// Either may go first. An application that goes tells the backend, which forgets it; a backend
+// that goes detaches itself from every application it serves, which then keep their forms
+// without windows, with their own message and dialog services and no help window.
+class Backend : private ui::Observer {
   public:
     // Creates the QApplication; the program does not quit when its last window closes.
     Backend(int& argc, char** argv);
-    ~Backend();
+    ~Backend() override;
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
     // Installs the Qt message service and dialogs into app, shows the help key's topics in
     // Help() unless the program set its own, and binds every form the application has and
-    // every form created later to a real window.
+    // every form created later to a real window. Several applications may be attached at once.
     void Attach(ui::Application& app);
     // Binds control kinds of other modules; factories are asked in the order added, before the
     // model's own kinds. Add them before Attach.
@@ -51,7 +52,7 @@ class Backend {
     // The printer the print dialog sets up and the program prints on, made when first used.
     gfx::Printer& Printer();
 
-    // The event loop; ends when the model terminates the application.
+    // The event loop; ends when the model terminates the application attached last.
     int Exec();
     // Renders the form's window (menu bar and client area) to a PNG file; works offscreen and
     // for a hidden form. False when the form has no window or the file cannot be written.
@@ -60,6 +61,14 @@ class Backend {
     QWidget* WindowOf(const ui::Form& form) const;
 
   private:
+    struct Attached {
+        ui::Application* App;
+        bool HelpIsOurs;  // its OnHelp shows our help window
+    };
+
+    void ApplicationDestroyed(ui::Application& app) override;
+    void Detach(const Attached& attached);
+
     std::unique_ptr<QApplication> qapp_;
     std::unique_ptr<QtScreenMetrics> screen_;
     std::unique_ptr<QtHelpViewer> help_;
@@ -69,7 +78,7 @@ class Backend {
     std::unique_ptr<QtDialogService> dialogs_;
     std::vector<BindingFactory> factories_;
     std::unique_ptr<ModelBinder> binder_;
-    ui::Application* app_ = nullptr;
+    std::vector<Attached> attached_;
 };
 
 }  // namespace qtui

@@ -27,7 +27,8 @@ class ModelBinder : public ui::Observer {
     void ComponentAdded(ui::Component& component) override;
     void PropertyChanged(ui::Component& component, ui::Property property) override;
     void RepaintRequested(ui::Form& form) override;
-    // The queue runs as a queued call of the form's window, so it is dropped with the window.
+    // The queue runs as a queued call of the form's window, so it is dropped with the window, as
+    // the application drops the form's calls with the form.
     void CallPosted(ui::Form& form) override;
     void Terminated() override;
 

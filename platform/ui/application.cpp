@@ -38,8 +38,10 @@ Application::~Application() {
     while (!forms_.empty()) {
         Form& form = *forms_.back();
         if (form.Announced()) Notify([&](Observer& observer) { observer.FormDestroyed(form); });
+        std::erase_if(posted_, [&](const PostedCall& posted) { return posted.For == &form; });
         forms_.pop_back();
     }
+    Notify([this](Observer& observer) { observer.ApplicationDestroyed(*this); });
 }
 
 void Application::Adopt(std::unique_ptr<Form> form) {
@@ -61,13 +63,13 @@ void Application::Terminate() {
 }
 
 void Application::PostCall(Form& form, std::function<void()> call) {
-    posted_.push_back(std::move(call));
+    posted_.push_back({&form, std::move(call)});
     Notify([&](Observer& observer) { observer.CallPosted(form); });
 }
 
 void Application::RunPostedCalls() {
-    const std::vector<std::function<void()>> due = std::exchange(posted_, {});
-    for (const std::function<void()>& call : due) RunGuarded(call);
+    const std::vector<PostedCall> due = std::exchange(posted_, {});
+    for (const PostedCall& posted : due) RunGuarded(posted.Call);
 }
 
 MessageButton Application::MessageBox(MessageKind kind, const std::string& text,

@@ -20,7 +20,8 @@ namespace ui {
 class Application {
   public:
     Application();
-    // Destroys the forms in reverse order of creation; observers hear FormDestroyed first.
+    // Destroys the forms in reverse order of creation, each with the calls posted for it;
+    // observers hear FormDestroyed first, and ApplicationDestroyed when all have gone.
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -47,10 +48,10 @@ class Application {
     bool Terminated() const { return terminated_; }
 
     // Queues a call for form to run after the event in progress, when the message loop comes to
-    // it (the backend drops it with the form's window). Observers hear CallPosted.
+    // it; the call is dropped with the form. Observers hear CallPosted.
     void PostCall(Form& form, std::function<void()> call);
     // The message loop's turn: runs the calls queued so far in their order, each through the
-    // exception guard; calls they queue wait for the next turn.
+    // exception guard, but none whose form has gone; calls they queue wait for the next turn.
     void RunPostedCalls();
 
     // The help file of windows that name none of their own.
@@ -91,6 +92,11 @@ class Application {
     void SetActiveForm(Form* form);
     void Notify(const std::function<void(Observer&)>& message);
 
+    struct PostedCall {
+        const Form* For;
+        std::function<void()> Call;
+    };
+
     std::vector<std::unique_ptr<Form>> forms_;
     Form* activeForm_ = nullptr;
     bool terminated_ = false;
@@ -98,7 +104,7 @@ class Application {
     MessageService* messages_;
     DialogService* dialogs_;
     std::vector<Observer*> observers_;
-    std::vector<std::function<void()>> posted_;
+    std::vector<PostedCall> posted_;
 };
 
 }  // namespace ui

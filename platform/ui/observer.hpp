@@ -5,6 +5,7 @@
 
 namespace ui {
 
+class Application;
 class Component;
 class Form;
 
@@ -33,6 +34,8 @@ class Observer {
     virtual void CallPosted(Form& form) { (void)form; }
     // Application::Terminate: the backend ends its event loop.
     virtual void Terminated() {}
+    // The application's last notice, after its forms have gone: it is not to be touched again.
+    virtual void ApplicationDestroyed(Application& app) { (void)app; }
 };
 
 }  // namespace ui

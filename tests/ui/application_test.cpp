@@ -73,10 +73,10 @@ TEST_F(UiTest, ObserversHearShowingActivationRepaintAndDestruction) {
         second.Add<ui::Label>("Label1");
     }
     EXPECT_EQ(observer.Events,
-              (std::vector<std::string>{"Created Graph", "Created Plan", "Visible Graph",
-                                        "Active Graph", "Visible Graph", "Active Graph",
-                                        "Visible Plan", "Active Plan", "Repaint Plan",
-                                        "Added Label1", "Destroyed Plan", "Destroyed Graph"}));
+              (std::vector<std::string>{
+                  "Created Graph", "Created Plan", "Visible Graph", "Active Graph", "Visible Graph",
+                  "Active Graph", "Visible Plan", "Active Plan", "Repaint Plan", "Added Label1",
+                  "Destroyed Plan", "Destroyed Graph", "Gone"}));
 }
 
 TEST_F(UiTest, PostedCallsRunAtTheLoopsNextTurnInOrderEachGuarded) {
@@ -101,6 +101,27 @@ TEST_F(UiTest, PostedCallsRunAtTheLoopsNextTurnInOrderEachGuarded) {
     app.RunPostedCalls();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
     app.RemoveObserver(observer);
+}
+
+// The loop may turn while the forms go (an observer told of one); a call posted for a form
+// that has gone then goes with it, one for a form still there runs.
+TEST_F(UiTest, APostedCallIsDroppedWithItsForm) {
+    class TurnAtGraphsEnd : public ui::Observer {
+      public:
+        void FormDestroyed(ui::Form& form) override {
+            if (form.Name() == "Graph") form.App().RunPostedCalls();
+        }
+    } observer;
+    std::vector<std::string> ran;
+    {
+        ui::Application local;
+        local.AddObserver(observer);
+        auto& graph = local.CreateForm<uitest::PlainForm>("Graph");
+        auto& plan = local.CreateForm<uitest::PlainForm>("Plan");
+        local.PostCall(plan, [&] { ran.push_back("Plan"); });
+        local.PostCall(graph, [&] { ran.push_back("Graph"); });
+    }  // the plan page goes first
+    EXPECT_EQ(ran, std::vector<std::string>{"Graph"});
 }
 
 TEST_F(UiTest, ExceptionInCreationHandlerIsShownAndTheFormStays) {

@@ -31,6 +31,7 @@ class RecordingObserver : public ui::Observer {
     void RepaintRequested(ui::Form& form) override { Events.push_back("Repaint " + form.Name()); }
     void CallPosted(ui::Form& form) override { Events.push_back("Posted " + form.Name()); }
     void Terminated() override { Events.push_back("Terminated"); }
+    void ApplicationDestroyed(ui::Application&) override { Events.push_back("Gone"); }
 
     static std::string Name(ui::Property p) {
         switch (p) {
