@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+constexpr int Width = 1920;
+constexpr int Height = 1080;
 
 void EnsureApplication() {
     static int argc = 1;
@@ -21,7 +21,7 @@ void EnsureApplication() {
 void BM_CreateScreenBitmap(benchmark::State& state) {
     EnsureApplication();
     for (auto _ : state) {
-        qtui::QtBitmap bitmap(kWidth, kHeight);
+        qtui::QtBitmap bitmap(Width, Height);
         benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
 }
@@ -30,15 +30,15 @@ BENCHMARK(BM_CreateScreenBitmap)->Unit(benchmark::kMicrosecond);
 // A grid of 30 rows and 40 columns, then 8 series of 76 years as doubled lines.
 void BM_Lines(benchmark::State& state) {
     EnsureApplication();
-    qtui::QtBitmap bitmap(kWidth, kHeight);
+    qtui::QtBitmap bitmap(Width, Height);
     gfx::Canvas& canvas = bitmap.Canvas();
     for (auto _ : state) {
         canvas.Pen.Color = gfx::clAqua;
         for (int y = 50; y < 950; y += 30) {
             canvas.MoveTo(90, y);
-            canvas.LineTo(kWidth - 90, y);
+            canvas.LineTo(Width - 90, y);
         }
-        for (int x = 90; x < kWidth - 90; x += 44) {
+        for (int x = 90; x < Width - 90; x += 44) {
             canvas.MoveTo(x, 50);
             canvas.LineTo(x, 950);
         }
@@ -62,7 +62,7 @@ BENCHMARK(BM_Lines)->Unit(benchmark::kMicrosecond);
 // 8 series of 76 markers, each two nested outlined figures.
 void BM_Markers(benchmark::State& state) {
     EnsureApplication();
-    qtui::QtBitmap bitmap(kWidth, kHeight);
+    qtui::QtBitmap bitmap(Width, Height);
     gfx::Canvas& canvas = bitmap.Canvas();
     constexpr int M = 4;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ BENCHMARK(BM_Markers)->Unit(benchmark::kMicrosecond);
 // Titles, axis labels and the legend: some 40 texts in two fonts.
 void BM_Labels(benchmark::State& state) {
     EnsureApplication();
-    qtui::QtBitmap bitmap(kWidth, kHeight);
+    qtui::QtBitmap bitmap(Width, Height);
     gfx::Canvas& canvas = bitmap.Canvas();
     const gfx::TextFormat format =
         gfx::DT_RIGHT | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOCLIP;

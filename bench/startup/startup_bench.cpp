@@ -23,7 +23,7 @@ struct StartupRun {
     long peakKiB;
 };
 
-constexpr int kFirstPaintTimeoutMs = 30000;
+constexpr int FirstPaintTimeoutMs = 30000;
 
 [[noreturn]] void ExecProgram(const std::string& program, const std::string& home, int reportFd) {
     const std::string config = home + "/config";
@@ -61,7 +61,7 @@ std::optional<StartupRun> RunToFirstPaint(const std::string& program, const std:
     pollfd waitForReport{report[0], POLLIN, 0};
     char byte = 0;
     const bool painted =
-        poll(&waitForReport, 1, kFirstPaintTimeoutMs) == 1 && read(report[0], &byte, 1) == 1;
+        poll(&waitForReport, 1, FirstPaintTimeoutMs) == 1 && read(report[0], &byte, 1) == 1;
     const auto end = std::chrono::steady_clock::now();
     close(report[0]);
     if (!painted) kill(child, SIGKILL);

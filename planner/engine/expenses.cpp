@@ -15,12 +15,12 @@ namespace {
 using rtl::RoundHalfEven;
 
 // The stored value lies just below the decimal 1.3, and rounded products follow it.
-constexpr Ext kHomeCostScale = 1.3L;
+constexpr Ext HomeCostScale = 1.3L;
 
 Int64 ScaledAfterMove(const plan::Plan& p, Int64 cost) {
     switch (plan::As<plan::HomeStatus>(p.HomeStatus)) {
         case plan::HomeStatus::RentThenBuy:  // renting now, buying later
-            return RoundHalfEven(cost * kHomeCostScale);
+            return RoundHalfEven(cost * HomeCostScale);
         case plan::HomeStatus::OwnThenBuy:  // a new home costs in proportion to its price
             if (p.HomeValue > 0) {
                 return RoundHalfEven(static_cast<Ext>(rtl::CheckedMul(p.NewHomePrice, cost)) /
@@ -28,7 +28,7 @@ Int64 ScaledAfterMove(const plan::Plan& p, Int64 cost) {
             }
             return cost;
         case plan::HomeStatus::OwnThenRent:  // owning now, renting later
-            if (p.HomeValue > 0 && p.AnnualRent > 0) return RoundHalfEven(cost / kHomeCostScale);
+            if (p.HomeValue > 0 && p.AnnualRent > 0) return RoundHalfEven(cost / HomeCostScale);
             return cost;
         default:
             return cost;

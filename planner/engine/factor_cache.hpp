@@ -29,7 +29,7 @@ class FactorCache {
     // rtl::IntPower(base, exponent).
     Ext Power(Growth growth, Ext base, Int64 exponent) {
         // +0 and -0 compare equal but differ in odd powers, so a zero base is not kept.
-        if (exponent < kLowest || exponent >= kLowest + kExponents || base == 0.0L) {
+        if (exponent < Lowest || exponent >= Lowest + Exponents || base == 0.0L) {
             return rtl::IntPower(base, exponent);
         }
         PowerTable& t = powers_[static_cast<std::size_t>(growth)];
@@ -39,7 +39,7 @@ class FactorCache {
             t.base = base;
             t.hasBase = true;
         }
-        const auto n = static_cast<std::size_t>(exponent - kLowest);
+        const auto n = static_cast<std::size_t>(exponent - Lowest);
         if (!t.known[n]) {
             t.values[n] = rtl::IntPower(base, exponent);
             t.known[n] = true;
@@ -50,10 +50,10 @@ class FactorCache {
     // compute() for a person's factor of a year, once per run.
     template <typename Compute>
     Ext OfPerson(PersonFactor factor, Person person, Int64 year, Compute compute) {
-        if (year < 0 || year >= kYears) return compute();
+        if (year < 0 || year >= Years) return compute();
         const std::size_t row =
             static_cast<std::size_t>(factor) * 2 + static_cast<std::size_t>(person);
-        const std::size_t n = row * kYears + static_cast<std::size_t>(year);
+        const std::size_t n = row * Years + static_cast<std::size_t>(year);
         if (!personKnown_[n]) {
             personValues_[n] = compute();
             personKnown_[n] = true;
@@ -76,20 +76,20 @@ class FactorCache {
 
   private:
     // Ages, terms and years since the tax fit's base year all lie well inside this range.
-    static constexpr Int64 kLowest = -128;
-    static constexpr Int64 kExponents = 256;
+    static constexpr Int64 Lowest = -128;
+    static constexpr Int64 Exponents = 256;
     // Year indexes 0 to 80: a contribution looks one year back.
-    static constexpr Int64 kYears = 81;
+    static constexpr Int64 Years = 81;
 
     struct PowerTable {
         Ext base = 0.0L;
         bool hasBase = false;
-        std::array<bool, kExponents> known{};
-        std::array<Ext, kExponents> values;
+        std::array<bool, Exponents> known{};
+        std::array<Ext, Exponents> values;
     };
     std::array<PowerTable, 6> powers_;
-    std::array<bool, 3 * 2 * kYears> personKnown_{};
-    std::array<Ext, 3 * 2 * kYears> personValues_;
+    std::array<bool, 3 * 2 * Years> personKnown_{};
+    std::array<Ext, 3 * 2 * Years> personValues_;
     bool hasLastPower_ = false;
     Ext lastBase_ = 0.0L;
     Ext lastExponent_ = 0.0L;

@@ -15,14 +15,14 @@ namespace {
 using rtl::Int64;
 using rtl::RoundHalfEven;
 
-constexpr Int64 kDrawAge = 60;
-constexpr Ext kSaleShare = 0.94L;
-constexpr Ext kBorrowingLimit = 0.75L;
-constexpr Int64 kStudentLoanFloor = 20;
+constexpr Int64 DrawAge = 60;
+constexpr Ext SaleShare = 0.94L;
+constexpr Ext BorrowingLimit = 0.75L;
+constexpr Int64 StudentLoanFloor = 20;
 
 // What the home brings when sold at 94 % of its value, less the mortgage.
 Int64 SaleProceeds(const EngineContext& c, const plan::ForecastYear& y) {
-    return RoundHalfEven(y.Property * kSaleShare - static_cast<Ext>(c.working.MortgagePrincipal));
+    return RoundHalfEven(y.Property * SaleShare - static_cast<Ext>(c.working.MortgagePrincipal));
 }
 
 // A home sold or replaced at the start of year k + 1 is not borrowed against in year k: the
@@ -114,7 +114,7 @@ void FundShortfall(EngineContext& c, Int64 k) {
     Int64 rest = CheckedSub(need, y.Taxable);
 
     // The draws are taken in year k + 1, when person 1 is Age1 + k.
-    const bool underDrawAge = p.Age1 + k < kDrawAge;
+    const bool underDrawAge = p.Age1 + k < DrawAge;
     if (!HasHomeToBorrowAgainst(p, k)) {
         if (underDrawAge) {
             y.UnfundedShortfall = rest;
@@ -126,7 +126,7 @@ void FundShortfall(EngineContext& c, Int64 k) {
         return;
     }
     const Int64 equity =
-        RoundHalfEven(y.Property * kBorrowingLimit - static_cast<Ext>(c.working.MortgagePrincipal));
+        RoundHalfEven(y.Property * BorrowingLimit - static_cast<Ext>(c.working.MortgagePrincipal));
     if (underDrawAge) {
         y.TaxDeferredDraw = 0;
         DrawHomeEquity(equity, y, rest);
@@ -179,7 +179,7 @@ Int64 ForecastOtherDebt(EngineContext& c, Int64 i) {
             // A level payment from the debt at completion.
             const Int64 payment = RoundHalfEven(PaymentFactor(p, s.debtYears, c.cache) * s.debt);
             loan = CheckedSub(Sum(loan, studentInterest), payment);
-            if (loan < kStudentLoanFloor) loan = 0;
+            if (loan < StudentLoanFloor) loan = 0;
             studentPayments = Sum(studentPayments, payment);
         } else {
             loan = 0;

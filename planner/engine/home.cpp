@@ -15,10 +15,10 @@ namespace {
 
 using rtl::RoundHalfEven;
 
-constexpr rtl::Integer kPurchaseTerm = 30;
-constexpr rtl::Integer kShortestTerm = 10;
-constexpr rtl::Integer kLongestTerm = 30;
-constexpr Int64 kPayoffMargin = 100;
+constexpr rtl::Integer PurchaseTerm = 30;
+constexpr rtl::Integer ShortestTerm = 10;
+constexpr rtl::Integer LongestTerm = 30;
+constexpr Int64 PayoffMargin = 100;
 
 void NoHome(plan::ForecastYear& y) {
     y.PropertyTax = 0;
@@ -41,9 +41,9 @@ void Purchase(EngineContext& c, Int64 j, plan::ForecastYear& y) {
     w.MortgageLoan = RoundHalfEven(InflationFactor(p, j, c.cache) * p.NewMortgage);
     w.MortgagePrincipal = w.MortgageLoan;
     y.Mortgage = w.MortgagePrincipal;
-    w.MortgageTerm = kPurchaseTerm;
-    w.MortgageYearsLeft = kPurchaseTerm;
-    y.MortgagePayment = RoundHalfEven(PaymentFactor(p, kPurchaseTerm, c.cache) * w.MortgageLoan);
+    w.MortgageTerm = PurchaseTerm;
+    w.MortgageYearsLeft = PurchaseTerm;
+    y.MortgagePayment = RoundHalfEven(PaymentFactor(p, PurchaseTerm, c.cache) * w.MortgageLoan);
     if (plan::Is(p.HomeStatus, plan::HomeStatus::RentThenBuy)) w.RentCost = 0;
     y.PropertyTax = RoundHalfEven(InflationFactor(p, j, c.cache) * w.PropertyTaxBase);
     y.Property =
@@ -67,12 +67,12 @@ void Sale(EngineContext& c, plan::ForecastYear& y) {
 // The years the old payment needs to repay the larger loan, held within 10 to 30.
 rtl::Integer TermAfterBorrowing(Int64 oldPayment, Int64 loan, Ext r) {
     const Ext q = loan <= 0 ? 0.0L : static_cast<Ext>(oldPayment) / static_cast<Ext>(loan);
-    if (q == 0) return kShortestTerm;
-    if (!(q > r)) return kLongestTerm;  // the old payment does not cover the interest
+    if (q == 0) return ShortestTerm;
+    if (!(q > r)) return LongestTerm;  // the old payment does not cover the interest
     const Ext years = std::truncl(
         rtl::CheckedDiv(rtl::Checked(std::log(q / (q - r))), rtl::Checked(std::log(1.0L + r))));
     // Anything above 30 becomes 30 right after, so a longer term needs no conversion.
-    return years > kLongestTerm ? kLongestTerm : static_cast<rtl::Integer>(years);
+    return years > LongestTerm ? LongestTerm : static_cast<rtl::Integer>(years);
 }
 
 }  // namespace
@@ -89,15 +89,15 @@ void ProjectOwnedHome(EngineContext& c, Int64 i) {
         w.MortgageLoan = Sum(w.MortgagePrincipal, prev.HomeEquityDraw);
         w.MortgagePrincipal = w.MortgageLoan;
         y.Mortgage = w.MortgagePrincipal;
-        if (w.MortgageTerm <= kLongestTerm) {
+        if (w.MortgageTerm <= LongestTerm) {
             w.MortgageTerm =
                 TermAfterBorrowing(oldPayment, w.MortgageLoan, p.MortgageRate / 100.0L);
         }
-        if (w.MortgageTerm > kLongestTerm) w.MortgageTerm = kLongestTerm;
+        if (w.MortgageTerm > LongestTerm) w.MortgageTerm = LongestTerm;
         w.MortgageYearsLeft = w.MortgageTerm;
-        if (w.MortgageYearsLeft < kShortestTerm) {
-            w.MortgageTerm = kShortestTerm;
-            w.MortgageYearsLeft = kShortestTerm;
+        if (w.MortgageYearsLeft < ShortestTerm) {
+            w.MortgageTerm = ShortestTerm;
+            w.MortgageYearsLeft = ShortestTerm;
         }
     }
 
@@ -105,7 +105,7 @@ void ProjectOwnedHome(EngineContext& c, Int64 i) {
         y.MortgagePayment =
             RoundHalfEven(PaymentFactor(p, w.MortgageTerm, c.cache) * w.MortgageLoan);
         const Int64 interest = RoundHalfEven(w.MortgagePrincipal * p.MortgageRate / 100.0L);
-        if (Sum(y.MortgagePayment, kPayoffMargin) < w.MortgagePrincipal) {
+        if (Sum(y.MortgagePayment, PayoffMargin) < w.MortgagePrincipal) {
             w.MortgagePrincipal = CheckedSub(Sum(w.MortgagePrincipal, interest), y.MortgagePayment);
             y.Mortgage = w.MortgagePrincipal;
             --w.MortgageYearsLeft;

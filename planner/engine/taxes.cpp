@@ -16,16 +16,16 @@ namespace {
 
 using rtl::RoundHalfEven;
 
-constexpr Int64 kDollarYear = 2005;
+constexpr Int64 DollarYear = 2005;
 
 struct TaxFit {
     Ext coefficient;
     Ext exponent;
     Ext exponentMinusOne;  // a constant of its own, not exponent - 1
 };
-constexpr TaxFit kSingleFit{0.01380668L, 1.23525L, 0.23525L};
-constexpr TaxFit kJointFit{0.00924065L, 1.25957L, 0.25957L};
-constexpr Ext kHighestRate = 0.35L;
+constexpr TaxFit SingleFit{0.01380668L, 1.23525L, 0.23525L};
+constexpr TaxFit JointFit{0.00924065L, 1.25957L, 0.25957L};
+constexpr Ext HighestRate = 0.35L;
 
 Ext FederalTax(Ext taxableIncome, const TaxFit& fit, Ext inflationSince2005, FactorCache* cache) {
     const Ext inflationPower = cache != nullptr
@@ -33,8 +33,8 @@ Ext FederalTax(Ext taxableIncome, const TaxFit& fit, Ext inflationSince2005, Fac
                                    : rtl::Power(inflationSince2005, fit.exponentMinusOne);
     Ext fed =
         rtl::CheckedDiv(fit.coefficient * rtl::Power(taxableIncome, fit.exponent), inflationPower);
-    if (taxableIncome != 0 && rtl::CheckedDiv(fed, taxableIncome) > kHighestRate) {
-        fed = kHighestRate * taxableIncome;
+    if (taxableIncome != 0 && rtl::CheckedDiv(fed, taxableIncome) > HighestRate) {
+        fed = HighestRate * taxableIncome;
     }
     return fed;
 }
@@ -81,7 +81,7 @@ Ext StateRatio(Int64 stateTax, Int64 federalTax) {
 }  // namespace
 
 Int64 SocialSecurityTax(const plan::Plan& plan, Int64 salary, FactorCache* cache) {
-    const Ext g = InflationFactor(plan, plan.CalendarYear - kDollarYear, cache);
+    const Ext g = InflationFactor(plan, plan.CalendarYear - DollarYear, cache);
     if (salary < 90000.0L * g) return RoundHalfEven(salary * 0.062L);
     return RoundHalfEven(5580.0L * g);
 }
@@ -110,7 +110,7 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
     // Benefits count only through TaxableSocialSecurity, so they are taken off here first.
     const PersonIncome p1 = IncomeOf(plan, forecast, Person::One, year, cache);
     const PersonIncome p2 = IncomeOf(plan, forecast, Person::Two, year, cache);
-    const Ext fy = InflationFactor(plan, year - 1 + plan.CalendarYear - kDollarYear, cache);
+    const Ext fy = InflationFactor(plan, year - 1 + plan.CalendarYear - DollarYear, cache);
     const Ext deduction =
         NonNegative(y.Mortgage * plan.MortgageRate / 100.0L + static_cast<Ext>(y.PropertyTax));
     const Ext stateRatio1 = StateRatio(plan.StateTax1, plan.FederalTax1);
@@ -121,7 +121,7 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
             const Int64 agi = Sum(p1.withoutBenefits,
                                   TaxableSocialSecurity(plan, p1.withoutBenefits, p1.benefits, fy));
             const Ext t = NonNegative(agi - std::max(deduction, 5900.0L * fy) - 3100.0L * fy);
-            const Ext fed = FederalTax(t, kSingleFit, fy, cache);
+            const Ext fed = FederalTax(t, SingleFit, fy, cache);
             return Sum(SocialSecurityTax(plan, p1.wages, cache), RoundHalfEven(stateRatio1 * fed),
                        MedicareTax(p1.wages));
         }
@@ -133,7 +133,7 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
             const Int64 other = Sum(p1.withoutBenefits, p2.withoutBenefits);
             const Int64 agi = Sum(other, TaxableSocialSecurity(plan, other, benefits, fy));
             const Ext t = NonNegative(agi - std::max(deduction, 11800.0L * fy) - 6200.0L * fy);
-            const Ext fed = FederalTax(t, kJointFit, fy, cache);
+            const Ext fed = FederalTax(t, JointFit, fy, cache);
             return Sum(SocialSecurityTax(plan, p1.wages, cache), RoundHalfEven(stateRatio1 * fed),
                        MedicareTax(p1.wages), SocialSecurityTax(plan, p2.wages, cache),
                        MedicareTax(p2.wages));
@@ -157,9 +157,9 @@ Int64 ForecastIncomeTaxes(const plan::Plan& plan, const plan::Forecast& forecast
                 }
             }
             const Ext fed1 =
-                FederalTax(NonNegative(agi1 - deduction1 - 3100.0L * fy), kSingleFit, fy, cache);
+                FederalTax(NonNegative(agi1 - deduction1 - 3100.0L * fy), SingleFit, fy, cache);
             const Ext fed2 =
-                FederalTax(NonNegative(agi2 - deduction2 - 3100.0L * fy), kSingleFit, fy, cache);
+                FederalTax(NonNegative(agi2 - deduction2 - 3100.0L * fy), SingleFit, fy, cache);
             return RoundHalfEven(SocialSecurityTax(plan, p1.wages, cache) + stateRatio1 * fed1 +
                                  MedicareTax(p1.wages) + SocialSecurityTax(plan, p2.wages, cache) +
                                  stateRatio2 * fed2 + MedicareTax(p2.wages));

@@ -13,11 +13,11 @@ namespace views {
 
 namespace {
 
-constexpr int kMargin = 90;  // left and right
-constexpr int kTop = 50;
+constexpr int Margin = 90;  // left and right
+constexpr int Top = 50;
 
 // Later series are drawn over earlier ones.
-constexpr std::array<int, SeriesCount> kDrawOrder = {4, 7, 8, 5, 6, 1, 3, 2};
+constexpr std::array<int, SeriesCount> DrawOrder = {4, 7, 8, 5, 6, 1, 3, 2};
 
 int MarkerSizeFor(rtl::Integer GraphWidth) {
     if (GraphWidth <= 506) return 2;
@@ -87,7 +87,7 @@ void DrawGraph(GraphState& state, const GraphInputs& in) {
     state.ToPrinter = false;
     const int Wg = in.GraphWidth;
     const int Hg = in.GraphHeight;
-    const PlotFrame f = MakePlotFrame(kMargin, kTop, Wg - 2 * kMargin, Hg - 230, in.Plan.Age1);
+    const PlotFrame f = MakePlotFrame(Margin, Top, Wg - 2 * Margin, Hg - 230, in.Plan.Age1);
     state.MarkerSize = MarkerSizeFor(Wg);
 
     state.GraphBitmap.reset();
@@ -119,13 +119,13 @@ void DrawGraph(GraphState& state, const GraphInputs& in) {
     canvas.Font.Style = 0;
     canvas.Font.Size = state.MarkerSize + 7;
     DrawLabel(state, RoundToPixel(Wg / 2.0L), f.Top - 16, Subtitle(in, f.Width));
-    DrawLabel(state, f.Left, f.Top - 16, kAssetAxisTitle);
-    DrawLabel(state, f.Left + f.Width, f.Top - 16, kCashFlowAxisTitle);
+    DrawLabel(state, f.Left, f.Top - 16, AssetAxisTitle);
+    DrawLabel(state, f.Left + f.Width, f.Top - 16, CashFlowAxisTitle);
 
     DrawAxisLabels(state, f, state.AssetScale, state.CashFlowScale, 10, 12);
 
     state.TextFormat = TextLeft;
-    for (int s : kDrawOrder) {
+    for (int s : DrawOrder) {
         if (!in.SeriesChecked[s - 1]) continue;
         canvas.Pen.Color = SeriesColor(s);
         DrawSeries(state, f, in.Forecast, s, AxisScale(state, s), DrawThickLine, DrawMarker);

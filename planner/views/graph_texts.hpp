@@ -7,8 +7,8 @@
 
 namespace views {
 
-inline constexpr const char* kAssetAxisTitle = "Assets";
-inline constexpr const char* kCashFlowAxisTitle = "Annual Cash Flow";
+inline constexpr const char* AssetAxisTitle = "Assets";
+inline constexpr const char* CashFlowAxisTitle = "Annual Cash Flow";
 
 // Names the second person only when the plan has one and withSecondName allows it.
 std::string GraphTitle(const plan::Plan& plan, bool withSecondName);

@@ -14,7 +14,7 @@ namespace views {
 namespace {
 
 // Not the screen's order.
-constexpr std::array<int, SeriesCount> kPrintOrder = {2, 4, 7, 8, 5, 6, 3, 1};
+constexpr std::array<int, SeriesCount> PrintOrder = {2, 4, 7, 8, 5, 6, 3, 1};
 
 std::string Subtitle(const GraphInputs& in) {
     if (in.InflationAdjusted) return "(Inflation Adjusted Dollars in Thousands)";
@@ -50,13 +50,13 @@ void PrintPage(GraphState& state, const GraphInputs& in, gfx::Printer& printer) 
     canvas.Font.Style = 0;
     canvas.Font.Size = 12;
     DrawLabel(state, RoundToPixel(Wp / 2.0L), T - 3 * u, Subtitle(in));
-    DrawLabel(state, L, T - 3 * u, kAssetAxisTitle);
-    DrawLabel(state, Wp - L, T - 3 * u, kCashFlowAxisTitle);
+    DrawLabel(state, L, T - 3 * u, AssetAxisTitle);
+    DrawLabel(state, Wp - L, T - 3 * u, CashFlowAxisTitle);
 
     DrawAxisLabels(state, f, state.AssetScale, state.CashFlowScale, 2 * u, 3 * u);
 
     state.TextFormat = TextLeft;
-    for (int s : kPrintOrder) {
+    for (int s : PrintOrder) {
         canvas.Pen.Color = SeriesColor(s);
         canvas.Font.Color = SeriesColor(s);
         if (!in.SeriesChecked[s - 1]) continue;

@@ -14,12 +14,12 @@ namespace {
 
 // Four bytes a pixel in memory must stay addressable with int offsets, and the file's 32-bit
 // size fields must hold the picture.
-constexpr std::int64_t kMaxPixels = (std::int64_t{1} << 31) / 4 - 1;
+constexpr std::int64_t MaxPixels = (std::int64_t{1} << 31) / 4 - 1;
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    if (std::int64_t{width_} * height_ > kMaxPixels) throw EOutOfResources();
+    if (std::int64_t{width_} * height_ > MaxPixels) throw EOutOfResources();
 }
 
 void Bitmap::SaveToFile(const std::string& path) const { os::ReplaceFile(path, EncodeBmp(*this)); }

@@ -5,9 +5,9 @@
 
 namespace gfx {
 
-inline constexpr const char* kPrintingInProgress = "Printing in progress";
-inline constexpr const char* kNotPrinting = "Printer is not currently printing";
-inline constexpr const char* kNoDefaultPrinter = "There is no default printer currently selected";
+inline constexpr const char* PrintingInProgress = "Printing in progress";
+inline constexpr const char* NotPrinting = "Printer is not currently printing";
+inline constexpr const char* NoDefaultPrinter = "There is no default printer currently selected";
 
 // A job started twice, ended or drawn on without a start, or a printer that cannot print.
 class EPrinter : public rtl::Exception {

@@ -6,13 +6,13 @@
 namespace gfx {
 
 void RecordingPrinter::BeginDoc() {
-    if (printing_) throw EPrinter(kPrintingInProgress);
+    if (printing_) throw EPrinter(PrintingInProgress);
     canvas_.StartPage();
     printing_ = true;
 }
 
 void RecordingPrinter::EndDoc() {
-    if (!printing_) throw EPrinter(kNotPrinting);
+    if (!printing_) throw EPrinter(NotPrinting);
     jobs_.push_back(canvas_.Calls());
     printing_ = false;
 }
@@ -26,7 +26,7 @@ void RecordingPrinter::EndCommand() {
 }
 
 RecordingCanvas& RecordingPrinter::Canvas() {
-    if (!printing_) throw EPrinter(kNotPrinting);
+    if (!printing_) throw EPrinter(NotPrinting);
     return canvas_;
 }
 

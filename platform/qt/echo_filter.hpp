@@ -13,7 +13,7 @@ class EchoFilter {
   public:
     void Expect(const Value& value) {
         expected_.push_back(value);
-        if (expected_.size() > kRemembered) expected_.pop_front();
+        if (expected_.size() > Remembered) expected_.pop_front();
     }
     // True when value is one we set; it and every older one are then forgotten.
     bool IsEcho(const Value& value) {
@@ -24,7 +24,7 @@ class EchoFilter {
     }
 
   private:
-    static constexpr std::size_t kRemembered = 8;
+    static constexpr std::size_t Remembered = 8;
     std::deque<Value> expected_;
 };
 

@@ -17,7 +17,7 @@ struct NamedColor {
 };
 
 // System colours in one classic desktop scheme, so that every page looks alike on every desktop.
-constexpr std::array<NamedColor, 24> kNamedColors{{
+constexpr std::array<NamedColor, 24> NamedColors{{
     {clBlack, "clBlack", {0, 0, 0}},
     {clMaroon, "clMaroon", {128, 0, 0}},
     {clGreen, "clGreen", {0, 128, 0}},
@@ -45,7 +45,7 @@ constexpr std::array<NamedColor, 24> kNamedColors{{
 }};
 
 const NamedColor* Find(Color color) {
-    for (const NamedColor& named : kNamedColors) {
+    for (const NamedColor& named : NamedColors) {
         if (named.Value == color) return &named;
     }
     return nullptr;

@@ -22,14 +22,14 @@ class Color {
     static constexpr Color FromRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         return Color(std::uint32_t{r} | std::uint32_t{g} << 8 | std::uint32_t{b} << 16);
     }
-    static constexpr Color System(std::uint8_t index) { return Color(kSystemFlag | index); }
+    static constexpr Color System(std::uint8_t index) { return Color(SystemFlag | index); }
 
-    constexpr bool IsSystem() const { return (value_ & kSystemFlag) != 0; }
+    constexpr bool IsSystem() const { return (value_ & SystemFlag) != 0; }
     Rgb Resolve() const;
     constexpr bool operator==(const Color&) const = default;
 
   private:
-    static constexpr std::uint32_t kSystemFlag = 0x80000000u;
+    static constexpr std::uint32_t SystemFlag = 0x80000000u;
     constexpr explicit Color(std::uint32_t value) : value_(value) {}
     std::uint32_t value_ = 0;
 };

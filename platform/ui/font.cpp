@@ -14,8 +14,8 @@ int MulDiv(int a, int b, int c) {
 
 }  // namespace
 
-int Font::Size() const { return -MulDiv(Height, 72, kPixelsPerInch); }
+int Font::Size() const { return -MulDiv(Height, 72, PixelsPerInch); }
 
-void Font::SetSize(int points) { Height = -MulDiv(points, kPixelsPerInch, 72); }
+void Font::SetSize(int points) { Height = -MulDiv(points, PixelsPerInch, 72); }
 
 }  // namespace ui

@@ -30,7 +30,7 @@ class FontStyles {
 constexpr FontStyles operator|(FontStyle a, FontStyle b) { return FontStyles(a) | FontStyles(b); }
 
 // The screen is taken as 96 pixels per inch, so a Height of -16 is a 12-point font.
-inline constexpr int kPixelsPerInch = 96;
+inline constexpr int PixelsPerInch = 96;
 
 struct Font {
     std::string Name = "MS Sans Serif";

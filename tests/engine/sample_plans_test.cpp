@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadBytes;
 
-const std::array<const char*, 6> kSamplePlans = {"Double.plan",  "Lower.plan",   "Higher.plan",
-                                                 "Married.plan", "Single1.plan", "Single2.plan"};
+const std::array<const char*, 6> SamplePlans = {"Double.plan",  "Lower.plan",   "Higher.plan",
+                                                "Married.plan", "Single1.plan", "Single2.plan"};
 
 fs::path SourceDir() {
     const char* dir = std::getenv("KESTROVA_SOURCE_DIR");
@@ -36,7 +36,7 @@ void Load(engine_test::EngineFixture& f, const char* name) {
 
 // One line per year: the index, the calendar year, person 1's age and the 24 fields in order.
 std::string ForecastTable(const plan::Plan& p, const plan::Forecast& forecast) {
-    static const char* const kFields[] = {
+    static const char* const Fields[] = {
         "NetWorth",     "TaxDeferred",     "Taxable",        "HomeEquity",
         "OtherDebt",    "Expenses",        "IncomeTaxes",    "PropertyTax",
         "Income",       "Salaries",        "Pensions",       "SocialSecurity",
@@ -45,7 +45,7 @@ std::string ForecastTable(const plan::Plan& p, const plan::Forecast& forecast) {
         "TaxableDraw",  "TaxDeferredDraw", "HomeEquityDraw", "UnfundedShortfall"};
     std::ostringstream out;
     out << "year calendar age";
-    for (const char* field : kFields) out << ' ' << field;
+    for (const char* field : Fields) out << ' ' << field;
     out << '\n';
     for (int i = 1; i <= 91 - p.Age1; ++i) {
         const plan::ForecastYear& y = forecast[i];
@@ -66,7 +66,7 @@ std::string ForecastTable(const plan::Plan& p, const plan::Forecast& forecast) {
 
 TEST(SamplePlans, LoadAndSaveByteForByte) {
     testing_support::TempFolder folder;
-    for (const char* name : kSamplePlans) {
+    for (const char* name : SamplePlans) {
         engine_test::EngineFixture f;
         Load(f, name);
         const std::string copy = folder.Path(name);
@@ -78,7 +78,7 @@ TEST(SamplePlans, LoadAndSaveByteForByte) {
 TEST(SamplePlans, CoverEveryHomeAndFilingStatus) {
     std::set<int> homeStatuses;
     std::set<int> filingStatuses;
-    for (const char* name : kSamplePlans) {
+    for (const char* name : SamplePlans) {
         engine_test::EngineFixture f;
         Load(f, name);
         homeStatuses.insert(f.plan.HomeStatus);
@@ -95,7 +95,7 @@ TEST(SamplePlans, CoverEveryHomeAndFilingStatus) {
 }
 
 TEST(SamplePlans, ForecastHoldsItsIdentitiesEveryYear) {
-    for (const char* name : kSamplePlans) {
+    for (const char* name : SamplePlans) {
         engine_test::EngineFixture f;
         Load(f, name);
         engine::Recalculate(f.context);
@@ -119,7 +119,7 @@ TEST(SamplePlans, ForecastHoldsItsIdentitiesEveryYear) {
 // Set KESTROVA_UPDATE_GOLDEN=1 to write the tables afresh, then review every change.
 TEST(SamplePlans, ForecastMatchesGoldenTable) {
     const bool update = std::getenv("KESTROVA_UPDATE_GOLDEN") != nullptr;
-    for (const char* name : kSamplePlans) {
+    for (const char* name : SamplePlans) {
         engine_test::EngineFixture f;
         Load(f, name);
         engine::Recalculate(f.context);

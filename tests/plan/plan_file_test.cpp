@@ -337,17 +337,17 @@ TEST_F(PlanFile, AFailedSaveIntoAReadOnlyFolderKeepsTheOldFile) {
         folder.Folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     // Permissions do not bind root, so as root the save runs as an ordinary user who owns the
     // folder and the file, in a process of its own.
-    constexpr uid_t kNobody = 65534;
+    constexpr uid_t Nobody = 65534;
     const bool root = ::geteuid() == 0;
     if (root) {
-        ASSERT_EQ(::chown(folder.Folder().c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(folder.Folder().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
     }
     plan.Name1 = "changed";
     EXPECT_EXIT(
         {
-            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-                         ::setuid(kNobody) != 0))
+            if (root &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
                 std::_Exit(2);
             try {
                 SavePlan(plan, path);

@@ -18,6 +18,6 @@ class QtAppEnvironment : public testing::Environment {
     std::unique_ptr<QApplication> app_;
 };
 
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+const auto* const environment = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 }  // namespace

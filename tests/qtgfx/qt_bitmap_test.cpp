@@ -16,7 +16,7 @@ namespace {
 using gfx::Color;
 using gfx::RGB;
 
-constexpr Color kRed = RGB(255, 0, 0);
+constexpr Color Red = RGB(255, 0, 0);
 
 Color PixelAt(const QtBitmap& bitmap, int x, int y) {
     std::vector<Color> row(static_cast<std::size_t>(bitmap.Width()));
@@ -44,11 +44,11 @@ TEST(QtCanvasPixels, ThinLinesLeaveTheirEndPointUnpainted) {
     for (const LineRow& row : rows) {
         QtBitmap bitmap(16, 16);
         gfx::Canvas& canvas = bitmap.Canvas();
-        canvas.Pen.Color = kRed;
+        canvas.Pen.Color = Red;
         canvas.MoveTo(row.from.X, row.from.Y);
         canvas.LineTo(row.to.X, row.to.Y);
-        EXPECT_EQ(PixelAt(bitmap, row.from.X, row.from.Y), kRed) << row.name;
-        EXPECT_EQ(PixelAt(bitmap, row.lastPainted.X, row.lastPainted.Y), kRed) << row.name;
+        EXPECT_EQ(PixelAt(bitmap, row.from.X, row.from.Y), Red) << row.name;
+        EXPECT_EQ(PixelAt(bitmap, row.lastPainted.X, row.lastPainted.Y), Red) << row.name;
         EXPECT_EQ(PixelAt(bitmap, row.to.X, row.to.Y), gfx::clWhite) << row.name;
         EXPECT_EQ(canvas.PenPos(), row.to) << row.name;
     }
@@ -124,20 +124,20 @@ TEST(QtCanvasPixels, FiguresAreFilledWithTheBrushInsideTheirBox) {
     canvas.Brush.Color = gfx::clBlack;
     canvas.FillRect({0, 0, 40, 40});
     canvas.Brush.Color = gfx::clWhite;
-    canvas.Pen.Color = kRed;
+    canvas.Pen.Color = Red;
     canvas.Ellipse(10, 10, 30, 30);
     EXPECT_EQ(PixelAt(bitmap, 20, 20), gfx::clWhite);
-    EXPECT_EQ(PixelAt(bitmap, 10, 20), kRed);
-    EXPECT_EQ(PixelAt(bitmap, 29, 20), kRed);
+    EXPECT_EQ(PixelAt(bitmap, 10, 20), Red);
+    EXPECT_EQ(PixelAt(bitmap, 29, 20), Red);
     EXPECT_EQ(PixelAt(bitmap, 30, 20), gfx::clBlack);
-    EXPECT_EQ(PixelAt(bitmap, 20, 29), kRed);
+    EXPECT_EQ(PixelAt(bitmap, 20, 29), Red);
     EXPECT_EQ(PixelAt(bitmap, 20, 30), gfx::clBlack);
 
     canvas.Brush.Color = RGB(0, 0, 255);
     canvas.Polygon({{2, 38}, {8, 32}, {14, 38}});  // a triangle pointing up
     EXPECT_EQ(PixelAt(bitmap, 8, 36), RGB(0, 0, 255));
-    EXPECT_EQ(PixelAt(bitmap, 8, 32), kRed);
-    EXPECT_EQ(PixelAt(bitmap, 2, 38), kRed);
+    EXPECT_EQ(PixelAt(bitmap, 8, 32), Red);
+    EXPECT_EQ(PixelAt(bitmap, 2, 38), Red);
     EXPECT_EQ(PixelAt(bitmap, 8, 31), gfx::clBlack);
 
     // Each figure is drawn with the pen as it is now, in its box as given: left 30, top 12.
@@ -158,7 +158,7 @@ class BitmapFile : public testing::Test {
 
 TEST_F(BitmapFile, ACopyOfThePictureLoadsBackWithItsSizeAndPixels) {
     QtBitmap graph(64, 48);
-    graph.Canvas().Pen.Color = kRed;
+    graph.Canvas().Pen.Color = Red;
     graph.Canvas().MoveTo(0, 0);
     graph.Canvas().LineTo(64, 48);
     graph.Canvas().Brush.Color = RGB(0, 128, 255);

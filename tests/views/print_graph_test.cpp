@@ -20,7 +20,7 @@ using views::SeriesColor;
 
 // A letter page at 600 pixels per inch: Wp 4800, Hp 6350 * 15 / 16 = 5953 (truncated),
 // L 720, T 1191, B 893, u 38, plot 3360 x 3869, rows 645 apart, decades 560 apart.
-constexpr int kL = 720, kT = 1191, kU = 38, kPlotHeight = 3869;
+constexpr int L = 720, T = 1191, U = 38, PlotHeight = 3869;
 
 gfx::Rect At(int x, int y) { return {x, y, x, y}; }
 
@@ -52,7 +52,7 @@ TEST(PrintGraph, PageLayoutAndTexts) {
 
     const CanvasCall* title = FindText(calls, "Financial Graph for " + g.plan.Name1 + " and Bob");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Rect, At(2400, kT - 13 * kU));
+    EXPECT_EQ(title->Rect, At(2400, T - 13 * U));
     EXPECT_EQ(title->Format, views::TextCentered);
     EXPECT_EQ(title->Font.Size, 16);
     EXPECT_EQ(title->Font.Style, gfx::fsUnderline);
@@ -60,26 +60,25 @@ TEST(PrintGraph, PageLayoutAndTexts) {
     EXPECT_EQ(title->Font.Name, gfx::Font{}.Name);
     const CanvasCall* subtitle = FindText(calls, "(Current Year 2025 Dollars in Thousands)");
     ASSERT_NE(subtitle, nullptr);
-    EXPECT_EQ(subtitle->Rect, At(2400, kT - 3 * kU));
+    EXPECT_EQ(subtitle->Rect, At(2400, T - 3 * U));
     EXPECT_EQ(subtitle->Font.Size, 12);
     EXPECT_EQ(subtitle->Font.Style, 0);
     ASSERT_NE(FindText(calls, "Age of " + g.plan.Name1), nullptr);
-    EXPECT_EQ(FindText(calls, "Age of " + g.plan.Name1)->Rect,
-              At(2400, kT + kPlotHeight + 10 * kU));
+    EXPECT_EQ(FindText(calls, "Age of " + g.plan.Name1)->Rect, At(2400, T + PlotHeight + 10 * U));
     ASSERT_NE(FindText(calls, "Annual Cash Flow"), nullptr);
-    EXPECT_EQ(FindText(calls, "Annual Cash Flow")->Rect, At(4800 - kL, kT - 3 * kU));
+    EXPECT_EQ(FindText(calls, "Annual Cash Flow")->Rect, At(4800 - L, T - 3 * U));
     ASSERT_NE(FindText(calls, "Assets"), nullptr);
-    EXPECT_EQ(FindText(calls, "Assets")->Rect, At(kL, kT - 3 * kU));
+    EXPECT_EQ(FindText(calls, "Assets")->Rect, At(L, T - 3 * U));
 
     // The scales of the screen drawing, labels 2u from the axes; ages 3u below the plot.
     const CanvasCall* top = FindText(calls, "$5");
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->Rect, At(kL - 2 * kU, kT));
+    EXPECT_EQ(top->Rect, At(L - 2 * U, T));
     EXPECT_EQ(top->Format, views::TextRight);
     ASSERT_NE(FindText(calls, "(-$1)"), nullptr);
-    EXPECT_EQ(FindText(calls, "(-$1)")->Rect, At(kL - 2 * kU, kT + 6 * 645));
+    EXPECT_EQ(FindText(calls, "(-$1)")->Rect, At(L - 2 * U, T + 6 * 645));
     ASSERT_NE(FindText(calls, "60"), nullptr);
-    EXPECT_EQ(FindText(calls, "60")->Rect, At(kL + 3 * 560, kT + kPlotHeight + 3 * kU));
+    EXPECT_EQ(FindText(calls, "60")->Rect, At(L + 3 * 560, T + PlotHeight + 3 * U));
 
     // Every grid line is printed twice, the copy 3 pixels lower or to the right; no legend.
     std::vector<CanvasCall> lines;
@@ -94,7 +93,7 @@ TEST(PrintGraph, PageLayoutAndTexts) {
         EXPECT_EQ(lines[n + 1].To.X, lines[n].To.X + offset.X) << n;
         EXPECT_EQ(lines[n + 1].To.Y, lines[n].To.Y + offset.Y) << n;
     }
-    EXPECT_EQ(lines[0].From, (gfx::Point{kL, kT + 129}));  // round(3869 / 30) below the top
+    EXPECT_EQ(lines[0].From, (gfx::Point{L, T + 129}));  // round(3869 / 30) below the top
     for (const std::string& name : g.names) EXPECT_EQ(FindText(calls, name), nullptr) << name;
 }
 
@@ -107,15 +106,15 @@ TEST(PrintGraph, LegendListsOnlyTheCheckedSeries) {
     gfx::RecordingPrinter printer;
     const std::vector<CanvasCall> calls = PrintOnce(g, printer);
 
-    const int row3 = kT + kPlotHeight + 16 * kU;
+    const int row3 = T + PlotHeight + 16 * U;
     const CanvasCall* property = FindText(calls, "Property Net");
     ASSERT_NE(property, nullptr);
-    EXPECT_EQ(property->Rect, At(kL - 3 * kU, row3));
+    EXPECT_EQ(property->Rect, At(L - 3 * U, row3));
     EXPECT_EQ(property->Format, views::TextLeft);
     EXPECT_EQ(property->Font.Color, SeriesColor(3));
     const CanvasCall* taxes = FindText(calls, "Taxes");
     ASSERT_NE(taxes, nullptr);
-    EXPECT_EQ(taxes->Rect, At(4800 - kL - 7 * kU, row3));
+    EXPECT_EQ(taxes->Rect, At(4800 - L - 7 * U, row3));
     EXPECT_EQ(taxes->Font.Color, SeriesColor(7));
     for (const char* name : {"Net Worth", "Investments", "Other Debt", "Expenses"})
         EXPECT_EQ(FindText(calls, name), nullptr) << name;
@@ -124,7 +123,7 @@ TEST(PrintGraph, LegendListsOnlyTheCheckedSeries) {
     // house; markers at the point and in the legend.
     const std::vector<CanvasCall> triangles = Only(calls, CallKind::Polygon, SeriesColor(7));
     ASSERT_EQ(triangles.size(), 6u);
-    const int x = 4800 - kL - 10 * kU;
+    const int x = 4800 - L - 10 * U;
     EXPECT_EQ(triangles[3].Points,
               (std::vector<gfx::Point>{{x - 24, row3 - 24}, {x + 24, row3 - 24}, {x, row3 + 24}}));
     EXPECT_EQ(triangles[5].Points,
@@ -135,10 +134,10 @@ TEST(PrintGraph, LegendListsOnlyTheCheckedSeries) {
     // printed after the taxes.
     const std::vector<CanvasCall> house = Only(calls, CallKind::LineTo, SeriesColor(3));
     ASSERT_EQ(house.size(), 4u);
-    const int y = kT + 2579;  // round(0.8 * 5 * 3869 / 6)
-    EXPECT_EQ(house[0].From, (gfx::Point{kL, y}));
-    EXPECT_EQ(house[0].To, (gfx::Point{kL + 56, y}));
-    EXPECT_EQ(house[1].From, (gfx::Point{kL, y + 3}));
+    const int y = T + 2579;  // round(0.8 * 5 * 3869 / 6)
+    EXPECT_EQ(house[0].From, (gfx::Point{L, y}));
+    EXPECT_EQ(house[0].To, (gfx::Point{L + 56, y}));
+    EXPECT_EQ(house[1].From, (gfx::Point{L, y + 3}));
     const auto first = [&](gfx::Color color) {
         return std::find_if(calls.begin(), calls.end(),
                             [&](const CanvasCall& c) { return c.Pen.Color == color; });
@@ -163,10 +162,10 @@ TEST(PrintGraph, OtherDebtIsPrintedAgainstTheAssetsAxis) {
     // x 720 and 776. The grid is black too, but no grid line ends at 776.
     std::vector<std::pair<gfx::Point, gfx::Point>> ending;
     for (const CanvasCall& c : Only(calls, CallKind::LineTo, SeriesColor(4)))
-        if (c.To.X == kL + 56) ending.emplace_back(c.From, c.To);
-    const int y = kT + 2579;
-    const std::vector<std::pair<gfx::Point, gfx::Point>> expected = {
-        {{kL, y}, {kL + 56, y}}, {{kL, y + 3}, {kL + 56, y + 3}}};
+        if (c.To.X == L + 56) ending.emplace_back(c.From, c.To);
+    const int y = T + 2579;
+    const std::vector<std::pair<gfx::Point, gfx::Point>> expected = {{{L, y}, {L + 56, y}},
+                                                                     {{L, y + 3}, {L + 56, y + 3}}};
     EXPECT_EQ(ending, expected);
 }
 

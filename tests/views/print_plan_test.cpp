@@ -24,13 +24,11 @@ using views_test::FindText;
 
 // A letter page at 600 pixels per inch: Wp 4800, Hp 6350 * 15 / 16 = 5953, L 480, T 595, B 238,
 // u 24, rows round(5120 / 45) = 114 apart; columns 549 wide (960 for the expenses).
-constexpr int kL = 480, kT = 595, kU = 24, kH = 114, kCw = 549;
+constexpr int L = 480, T = 595, U = 24, H = 114, Cw = 549;
 
 gfx::Rect At(int x, int y) { return {x, y, x, y}; }
 // Where a text of column c in row k starts.
-gfx::Rect Cell(int c, int k, int cw = kCw) {
-    return At(kL + 2 * kU + c * cw, kT + k * kH + 2 * kU);
-}
+gfx::Rect Cell(int c, int k, int cw = Cw) { return At(L + 2 * U + c * cw, T + k * H + 2 * U); }
 
 struct PlanFixture {
     plan::Plan plan;
@@ -60,7 +58,7 @@ struct AgeColumn {
 AgeColumn AgesOn(const std::vector<CanvasCall>& page) {
     AgeColumn column;
     for (const CanvasCall& call : page) {
-        if (call.Kind != CallKind::DrawText || call.Rect.Left != kL + 2 * kU) continue;
+        if (call.Kind != CallKind::DrawText || call.Rect.Left != L + 2 * U) continue;
         if (call.Text.empty() || call.Text.find_first_not_of("0123456789") != std::string::npos)
             continue;
         column.ages.push_back(std::stoi(call.Text));
@@ -104,13 +102,13 @@ TEST(PrintPlan, ThreeSectionsOnOneOrTwoPagesEach) {
             const AgeColumn firstAges = AgesOn(jobs[job++]);
             EXPECT_EQ(firstAges.ages, row.firstPageAges) << section;
             if (!row.twoPages) {
-                EXPECT_EQ(firstAges.lastRowY, kT + row.lastRow * kH + 2 * kU);
+                EXPECT_EQ(firstAges.lastRowY, T + row.lastRow * H + 2 * U);
                 continue;
             }
             EXPECT_NE(FindText(jobs[job], section + std::string(" - Page 2 of 2")), nullptr);
             const AgeColumn secondAges = AgesOn(jobs[job++]);
             EXPECT_EQ(secondAges.ages, row.secondPageAges) << section;
-            EXPECT_EQ(secondAges.lastRowY, kT + row.lastRow * kH + 2 * kU);
+            EXPECT_EQ(secondAges.lastRowY, T + row.lastRow * H + 2 * U);
         }
     }
 }
@@ -136,16 +134,16 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
 
     const CanvasCall* title = FindText(income, "Financial Plan for Ann and Zoë Müller");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Rect, At(2400, kT - 10 * kU));
+    EXPECT_EQ(title->Rect, At(2400, T - 10 * U));
     EXPECT_EQ(title->Format, views::TextCentered);
     EXPECT_EQ(title->Font.Size, 16);
     EXPECT_EQ(title->Font.Style, gfx::fsUnderline);
     EXPECT_EQ(title->Font.Name, gfx::Font{}.Name);  // the printer's own typeface
     ASSERT_NE(FindText(income, "Income"), nullptr);
-    EXPECT_EQ(FindText(income, "Income")->Rect, At(2400, kT - 10 * kU + 2 * kH));
+    EXPECT_EQ(FindText(income, "Income")->Rect, At(2400, T - 10 * U + 2 * H));
     const CanvasCall* note = FindText(income, "(Dollars in Current Year 2025)");
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->Rect, At(2400, kT - 8 * kU + 3 * kH));
+    EXPECT_EQ(note->Rect, At(2400, T - 8 * U + 3 * H));
     EXPECT_EQ(note->Font.Size, 12);
     EXPECT_EQ(note->Font.Style, 0);
 
@@ -184,33 +182,33 @@ TEST(PrintPlan, PageLayoutTextsAndFigures) {
     const Lines assetLines = linesOf(assets);
     EXPECT_EQ(assetLines.aqua.size(), 2u * (2 + 32));
     EXPECT_EQ(assetLines.black.size(), 2u * (9 + 1 + 2 + 6));
-    EXPECT_EQ(assetLines.aqua[0].From, (gfx::Point{kL, kT + 3 * kH}));
-    EXPECT_EQ(assetLines.aqua[0].To, (gfx::Point{4800 - kL, kT + 3 * kH}));
-    EXPECT_EQ(assetLines.aqua[1].From, (gfx::Point{kL, kT + 3 * kH + 3}));
-    EXPECT_EQ(assetLines.aqua[2].From, (gfx::Point{kL, kT + 4 * kH}));
+    EXPECT_EQ(assetLines.aqua[0].From, (gfx::Point{L, T + 3 * H}));
+    EXPECT_EQ(assetLines.aqua[0].To, (gfx::Point{4800 - L, T + 3 * H}));
+    EXPECT_EQ(assetLines.aqua[1].From, (gfx::Point{L, T + 3 * H + 3}));
+    EXPECT_EQ(assetLines.aqua[2].From, (gfx::Point{L, T + 4 * H}));
     // Across the page: aqua under the headings (rows 3 and 4) and between the years, black at
     // every fifth year, rows 5, 10 ... 45.
     for (int i = 1; i <= 8; ++i)
         for (int j = 1; j <= 4; ++j) {
             const CanvasCall& line = assetLines.aqua[2 * (2 + 4 * (i - 1) + (j - 1))];
-            EXPECT_EQ(line.From, (gfx::Point{kL, kT + (5 * i + j) * kH})) << i << " " << j;
-            EXPECT_EQ(line.To, (gfx::Point{4800 - kL, kT + (5 * i + j) * kH})) << i << " " << j;
+            EXPECT_EQ(line.From, (gfx::Point{L, T + (5 * i + j) * H})) << i << " " << j;
+            EXPECT_EQ(line.To, (gfx::Point{4800 - L, T + (5 * i + j) * H})) << i << " " << j;
         }
     for (int i = 1; i <= 9; ++i) {
         const CanvasCall& line = assetLines.black[2 * (i - 1)];
-        EXPECT_EQ(line.From, (gfx::Point{kL, kT + 5 * i * kH})) << i;
-        EXPECT_EQ(line.To, (gfx::Point{4800 - kL, kT + 5 * i * kH})) << i;
+        EXPECT_EQ(line.From, (gfx::Point{L, T + 5 * i * H})) << i;
+        EXPECT_EQ(line.To, (gfx::Point{4800 - L, T + 5 * i * H})) << i;
     }
     const CanvasCall& lastColumn = assetLines.black.back();
-    EXPECT_EQ(lastColumn.From, (gfx::Point{kL + 6 * kCw + 3, kT + 3 * kH}));
-    EXPECT_EQ(lastColumn.To, (gfx::Point{kL + 6 * kCw + 3, kT + 45 * kH}));
+    EXPECT_EQ(lastColumn.From, (gfx::Point{L + 6 * Cw + 3, T + 3 * H}));
+    EXPECT_EQ(lastColumn.To, (gfx::Point{L + 6 * Cw + 3, T + 45 * H}));
     const Lines incomeLines = linesOf(income);
     const CanvasCall& leftBorder = incomeLines.black[2 * 10];
-    EXPECT_EQ(leftBorder.From, (gfx::Point{kL, kT + 2 * kH}));
-    EXPECT_EQ(leftBorder.To, (gfx::Point{kL, kT + 45 * kH}));
+    EXPECT_EQ(leftBorder.From, (gfx::Point{L, T + 2 * H}));
+    EXPECT_EQ(leftBorder.To, (gfx::Point{L, T + 45 * H}));
     const CanvasCall& rightBorder = incomeLines.black[2 * 11];
-    EXPECT_EQ(rightBorder.From, (gfx::Point{4800 - kL, kT + 2 * kH}));
-    EXPECT_EQ(rightBorder.To, (gfx::Point{4800 - kL, kT + 45 * kH}));
+    EXPECT_EQ(rightBorder.From, (gfx::Point{4800 - L, T + 2 * H}));
+    EXPECT_EQ(rightBorder.To, (gfx::Point{4800 - L, T + 45 * H}));
     // A ruled table: no line runs aslant.
     for (const std::vector<CanvasCall>* page : {&assets, &income}) {
         for (const CanvasCall& c : *page) {
@@ -258,7 +256,7 @@ struct ExpectedSection {
 const std::vector<ExpectedSection> ExpectedSections = {
     {"Assets",
      3,
-     kCw,
+     Cw,
      {{{"Net", "Worth"}, &Year::NetWorth},
       {{"Investments", "Tax Deferred"}, &Year::TaxDeferred},
       {{"Investments", "Taxable"}, &Year::Taxable},
@@ -273,7 +271,7 @@ const std::vector<ExpectedSection> ExpectedSections = {
       {{"Property", "Taxes"}, &Year::PropertyTax}}},
     {"Income",
      2,
-     kCw,
+     Cw,
      {{{"Total", "Income"}, &Year::Income},
       {{"Salaries", "Income"}, &Year::Salaries},
       {{"Pensions", "Income"}, &Year::Pensions},
@@ -349,10 +347,9 @@ TEST(PrintPlan, EveryCellShowsTheFieldItsHeaderNames) {
                 SCOPED_TRACE(section.name + row.suffixes[p]);
                 const int cw = section.columnWidth;
                 std::map<Point, ExpectedText> expected;
-                expected[{2400, kT - 10 * kU}] = {"Financial Plan for Ann and Bob", "title"};
-                expected[{2400, kT - 10 * kU + 2 * kH}] = {section.name + row.suffixes[p],
-                                                           "section"};
-                expected[{2400, kT - 8 * kU + 3 * kH}] = {row.note, "dollar note"};
+                expected[{2400, T - 10 * U}] = {"Financial Plan for Ann and Bob", "title"};
+                expected[{2400, T - 10 * U + 2 * H}] = {section.name + row.suffixes[p], "section"};
+                expected[{2400, T - 8 * U + 3 * H}] = {row.note, "dollar note"};
                 auto place = [&](int c, int k, std::string text, std::string where) {
                     const gfx::Rect at = Cell(c, k, cw);
                     expected[{at.Left, at.Top}] = {std::move(text), std::move(where)};

@@ -17,7 +17,7 @@ struct FaceRow {
 
 // A face matches the first entry its name starts with (case ignored): longer prefixes first,
 // and variants such as "Times New Roman Bold" find their family.
-constexpr std::array kFaces = {
+constexpr std::array Faces = {
     FaceRow{"Arial Narrow", "Liberation Sans Narrow"},
     FaceRow{"Abadi MT Condensed", "Liberation Sans Narrow"},
     FaceRow{"Arial", "Liberation Sans"},
@@ -31,7 +31,7 @@ constexpr std::array kFaces = {
     FaceRow{"Courier", "Liberation Mono"},
 };
 
-constexpr const char* kFallbackFamily = "Liberation Sans";
+constexpr const char* FallbackFamily = "Liberation Sans";
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
@@ -41,10 +41,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 }  // namespace
 
 FaceChoice MapFace(std::string_view windowsFace) {
-    const auto row = std::find_if(kFaces.begin(), kFaces.end(), [windowsFace](const FaceRow& r) {
+    const auto row = std::find_if(Faces.begin(), Faces.end(), [windowsFace](const FaceRow& r) {
         return os::StartsWithIgnoringCase(windowsFace, r.windowsPrefix);
     });
-    return {row == kFaces.end() ? kFallbackFamily : row->family,
+    return {row == Faces.end() ? FallbackFamily : row->family,
             EndsWithIgnoringCase(windowsFace, " Bold")};
 }
 

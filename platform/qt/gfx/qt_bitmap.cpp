@@ -9,7 +9,7 @@ namespace qtui {
 
 namespace {
 
-constexpr int kScreenDotsPerMeter = 3780;  // 96 pixels per inch
+constexpr int ScreenDotsPerMeter = 3780;  // 96 pixels per inch
 
 QImage WhiteImage(int width, int height) {
     QImage image;
@@ -18,8 +18,8 @@ QImage WhiteImage(int width, int height) {
         if (image.isNull()) throw gfx::EOutOfResources();
         image.fill(Qt::white);
     }
-    image.setDotsPerMeterX(kScreenDotsPerMeter);
-    image.setDotsPerMeterY(kScreenDotsPerMeter);
+    image.setDotsPerMeterX(ScreenDotsPerMeter);
+    image.setDotsPerMeterY(ScreenDotsPerMeter);
     return image;
 }
 

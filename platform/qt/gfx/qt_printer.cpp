@@ -49,7 +49,7 @@ void QtPrinter::BeginFilePage() {
         if (!file_->writer.newPage()) throw gfx::EPrinter("Printer selected is not valid");
         return;
     }
-    if (printer_.outputFileName().isEmpty()) throw gfx::EPrinter(gfx::kNoDefaultPrinter);
+    if (printer_.outputFileName().isEmpty()) throw gfx::EPrinter(gfx::NoDefaultPrinter);
     printer_.setResolution(PdfPixelsPerInch);
     auto file = std::make_unique<PdfFile>(printer_);
     if (!painter_.begin(&file->writer)) throw gfx::EPrinter("Printer selected is not valid");
@@ -58,13 +58,13 @@ void QtPrinter::BeginFilePage() {
 }
 
 void QtPrinter::BeginDoc() {
-    if (printing_) throw gfx::EPrinter(gfx::kPrintingInProgress);
+    if (printing_) throw gfx::EPrinter(gfx::PrintingInProgress);
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
         BeginFilePage();
     } else {
         // Without a printer of the print service a job would go nowhere, and say nothing.
         if (!printer_.isValid() || printer_.printerName().isEmpty())
-            throw gfx::EPrinter(gfx::kNoDefaultPrinter);
+            throw gfx::EPrinter(gfx::NoDefaultPrinter);
         canvas_.SetDevice(printer_);
         if (!painter_.begin(&printer_)) throw gfx::EPrinter("Printer selected is not valid");
     }
@@ -73,7 +73,7 @@ void QtPrinter::BeginDoc() {
 }
 
 void QtPrinter::EndDoc() {
-    if (!printing_) throw gfx::EPrinter(gfx::kNotPrinting);
+    if (!printing_) throw gfx::EPrinter(gfx::NotPrinting);
     printing_ = false;
     // A file's page stays open for the next job of the command.
     if (file_) return;
@@ -97,7 +97,7 @@ int QtPrinter::PageWidth() const { return file_ ? file_->writer.width() : printe
 int QtPrinter::PageHeight() const { return file_ ? file_->writer.height() : printer_.height(); }
 
 gfx::Canvas& QtPrinter::Canvas() {
-    if (!printing_) throw gfx::EPrinter(gfx::kNotPrinting);
+    if (!printing_) throw gfx::EPrinter(gfx::NotPrinting);
     return canvas_;
 }
 
