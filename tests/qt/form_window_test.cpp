@@ -418,6 +418,7 @@ TEST_F(FormWindowTest, MenuCommandsFireAndTheMenuFollowsTheModel) {
     form.dollarsItem.SetCaption("&Dollars(Current 2026)");
     form.newItem.SetEnabled(false);
     EXPECT_FALSE(dollars->isChecked());
+    EXPECT_FALSE(dollars->isCheckable()) << "an unchecked item shows an empty box";
     EXPECT_EQ(dollars->text(), "&Dollars(Current 2026)");
     EXPECT_FALSE(file->actions()[0]->isEnabled());
 
