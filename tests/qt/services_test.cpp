@@ -81,6 +81,22 @@ TEST_F(DialogTest, SavingOverAnExistingFileIsAskedFirst) {
     });
     EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Folder())), folder.Path("Old.plan"));
     EXPECT_TRUE(asked);
+
+    // No keeps the dialog open for another name; cancelled then, it chose nothing.
+    asked = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox& question) {
+            asked = true;
+            question.button(QMessageBox::No)->click();
+        });
+        TypeFileName(dialog, "Old");
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_EQ(app.ExecuteSaveDialog(SavePlanOptions(folder.Folder())), std::nullopt);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(testing_support::ReadBytes(folder.Path("Old.plan")), "plan\n");
 }
 
 // Neither dialog insists on an existing file: Open takes a new name, which the plan is then
