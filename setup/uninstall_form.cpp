@@ -227,7 +227,11 @@ void Tuninstallf::Button1Click() {
     // The "Install" value goes last, and only with everything else, so that a second run finds
     // the installation and can finish.
     registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
-    if (registry.KeyExists(kestrova::SettingsKey)) registry.DeleteKey(kestrova::SettingsKey);
+    // With the maker's keys above it that nothing else is in, and then the program's own
+    // folders that the last of its files leaves empty.
+    if (registry.KeyExists(kestrova::SettingsKey))
+        registry.DeleteKeyWithEmptyParents(kestrova::SettingsKey);
+    os::RemoveEmptyProgramFolders();
     App().Terminate();
 }
 

@@ -74,11 +74,17 @@ bool Registry::KeyExists(const std::string& key) const {
     return RegistryStore(root_).Read().KeyExists(Resolve(key));
 }
 
-bool Registry::DeleteKey(const std::string& key) {
+bool Registry::DeleteKey(const std::string& key) { return Delete(key, &RegistryFile::DeleteKey); }
+
+bool Registry::DeleteKeyWithEmptyParents(const std::string& key) {
+    return Delete(key, &RegistryFile::DeleteKeyWithEmptyParents);
+}
+
+bool Registry::Delete(const std::string& key, bool (RegistryFile::*remove)(std::string_view)) {
     const std::string path = Resolve(key);
     try {
         return RegistryStore(root_).Update(
-            [&](RegistryFile& file) { return file.DeleteKey(path); });
+            [&](RegistryFile& file) { return (file.*remove)(path); });
     } catch (const rtl::EInOutError&) {
         return false;
     }

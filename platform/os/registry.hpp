@@ -36,6 +36,9 @@ class Registry {
     bool KeyExists(const std::string& key) const;
     // Deletes the key with all its values and subkeys; false when there was none to delete.
     bool DeleteKey(const std::string& key);
+    // DeleteKey, and then each key above it that this leaves with neither values nor subkeys,
+    // as an uninstall leaves no empty key of its maker behind.
+    bool DeleteKeyWithEmptyParents(const std::string& key);
 
     // Values of the open key. Missing: ReadInteger raises "Failed to get data for '%s'",
     // ReadString gives the empty text; another type raises "Invalid data type for '%s'".
@@ -65,6 +68,8 @@ class Registry {
     };
 
     std::string Resolve(const std::string& key) const;
+    // The key removed from the store file by remove; false when it was not.
+    bool Delete(const std::string& key, bool (RegistryFile::*remove)(std::string_view));
     const RegistryValue* FindValue(const RegistryFile& file, const std::string& name) const;
     void Write(RegistryValue value);
     // One replacement of the store file for all the changes, or none.

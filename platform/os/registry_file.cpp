@@ -400,6 +400,22 @@ bool RegistryFile::DeleteKey(std::string_view path) {
     return true;
 }
 
+bool RegistryFile::DeleteKeyWithEmptyParents(std::string_view path) {
+    std::string key = NormalPath(path);
+    if (!DeleteKey(key)) return false;
+    for (std::size_t cut = key.rfind('\\'); cut != std::string::npos; cut = key.rfind('\\')) {
+        key.resize(cut);
+        const RegistryKey* parent = FindKey(key);
+        const bool hasSubkey =
+            std::any_of(keys_.begin() + 1, keys_.end(), [&](const RegistryKey& k) {
+                return k.Path.size() > key.size() && IsAtOrBelow(k.Path, key);
+            });
+        if ((parent != nullptr && !parent->Values.empty()) || hasSubkey) break;
+        DeleteKey(key);
+    }
+    return true;
+}
+
 void RegistryFile::Reindex() {
     byPath_.clear();
     for (std::size_t i = 1; i < keys_.size(); ++i) byPath_.emplace(LowerCase(keys_[i].Path), i);

@@ -58,6 +58,10 @@ class RegistryFile {
     // Removes the key and everything below it; false when it did not exist or is the root.
     // The parent stays.
     bool DeleteKey(std::string_view path);
+    // DeleteKey, and then each key above it that this leaves with neither values nor subkeys.
+    bool DeleteKeyWithEmptyParents(std::string_view path);
+    // Whether the file holds nothing: no key but the root, and no value in it.
+    bool Empty() const { return keys_.size() == 1 && keys_[0].Values.empty(); }
 
     static const RegistryValue* FindValue(const RegistryKey& key, std::string_view name);
     static void SetValue(RegistryKey& key, RegistryValue value);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/os/files.hpp"
 #include "platform/os/shell_folders.hpp"
@@ -30,6 +31,8 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    // The descriptor, no longer closed here.
+    int Release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -72,6 +75,31 @@ std::optional<std::string> ReadStoreText(const std::string& fileName) {
     return text;
 }
 
+// The lock file, open and locked. An update that left the store empty removes the lock file and
+// may remove the folder after that, so a lock taken on a file no longer there is given up and
+// taken anew.
+int LockedFile(const std::string& folder, const std::string& name) {
+    for (;;) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) RaiseInOutError(error.value());
+        const int fd =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd < 0) {
+            if (errno == ENOENT) continue;
+            RaiseInOutError(errno);
+        }
+        FileDescriptor lock(fd);
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) RaiseInOutError(errno);
+        }
+        struct stat locked, named;
+        if (::fstat(fd, &locked) == 0 && ::stat(name.c_str(), &named) == 0 &&
+            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+            return lock.Release();
+    }
+}
+
 }  // namespace
 
 RegistryStore::RegistryStore(RegistryRoot root)
@@ -90,18 +118,16 @@ RegistryFile RegistryStore::Read() const {
 }
 
 bool RegistryStore::Update(const std::function<bool(RegistryFile&)>& change) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) RaiseInOutError(error.value());
     // The lock is a file of its own: the store file itself is replaced by a new one each time.
-    FileDescriptor lock(::open((FileName() + ".lock").c_str(),
-                               O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600));
-    if (lock.get() < 0) RaiseInOutError(errno);
-    while (::flock(lock.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) RaiseInOutError(errno);
-    }
+    const std::string lockName = FileName() + ".lock";
+    const FileDescriptor lock(LockedFile(folder_, lockName));
     RegistryFile file = Read();
     if (!change(file)) return false;
+    if (file.Empty()) {
+        if (::unlink(FileName().c_str()) != 0 && errno != ENOENT) RaiseInOutError(errno);
+        ::unlink(lockName.c_str());
+        return true;
+    }
     const std::string text = file.Format(root_);
     // The next read would refuse it.
     if (text.size() > MaxRegistryFileSize)

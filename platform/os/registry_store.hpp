@@ -21,7 +21,8 @@ class RegistryStore {
     RegistryFile Read() const;
 
     // Runs change on the contents under an exclusive lock and replaces the file atomically when
-    // it returns true; returns what change returned. Raises rtl::ERegistryException as Read
+    // it returns true; returns what change returned. Contents left empty remove the file and its
+    // lock instead, as before the first change. Raises rtl::ERegistryException as Read
     // does and when the new text would be too large to read, and rtl::EInOutError when the
     // file cannot be written (in both cases it stays as it was).
     bool Update(const std::function<bool(RegistryFile&)>& change);

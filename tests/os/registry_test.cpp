@@ -146,6 +146,39 @@ TEST_F(RegistryTest, DeleteKeyRemovesEverythingBelowItAndNothingBeside) {
     EXPECT_FALSE(registry.ValueExists(""));
 }
 
+TEST_F(RegistryTest, TheParentsADeletedKeyLeavesEmptyGoAndAnEmptyStoreLeavesNoFile) {
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    Registry registry = Settings(true);
+    registry.WriteInteger("myTop", 20);
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Valmoor Technology\\Other", true));
+    registry.WriteInteger("kept", 1);
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Valmoor Technology", false));
+    registry.WriteInteger("maker", 2);
+
+    // A parent with a value stays, and so does one with another key in it.
+    EXPECT_TRUE(registry.DeleteKeyWithEmptyParents("\\software\\valmoor technology\\other"));
+    EXPECT_EQ(StoreText(HKEY_LOCAL_MACHINE),
+              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Ferrowise]\r\n"
+              "\"myTop\"=dword:00000014\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology]\r\n"
+              "\"maker\"=dword:00000002\r\n\r\n");
+    // Deleted on its own, a key keeps its parent, empty.
+    ASSERT_TRUE(registry.DeleteKey("\\Software\\Valmoor Technology"));
+    Settings(true).WriteInteger("myTop", 20);
+
+    // The last key goes with every parent, and the file and its lock with it.
+    EXPECT_TRUE(registry.DeleteKeyWithEmptyParents(SettingsKey));
+    EXPECT_FALSE(registry.KeyExists("\\Software"));
+    EXPECT_FALSE(std::filesystem::exists(fileName));
+    EXPECT_FALSE(std::filesystem::exists(fileName + ".lock"));
+    EXPECT_FALSE(registry.DeleteKeyWithEmptyParents(SettingsKey));
+
+    // A later write finds a store as before the first one.
+    Settings(true).WriteInteger("myTop", 30);
+    EXPECT_EQ(Settings().ReadInteger("myTop"), 30);
+}
+
 TEST_F(RegistryTest, AKeyDeletedByAnotherObjectStaysDeleted) {
     Registry planner = Settings(true);
     planner.WriteInteger("myTop", 20);
@@ -201,6 +234,44 @@ TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
     for (int p = 0; p < Processes; ++p)
         for (int w = 0; w < Writes; ++w)
             EXPECT_EQ(registry.ReadInteger("p" + std::to_string(p) + "w" + std::to_string(w)), w);
+}
+
+// Each update that leaves the store empty removes its lock file: the writers that were waiting
+// for that lock take a new one, so no two change the store at once.
+TEST_F(RegistryTest, WritersThatEmptyTheStoreAgainAndAgainLoseNoUpdate) {
+    constexpr int Processes = 4;
+    constexpr int Rounds = 40;
+    std::vector<pid_t> children;
+    for (int p = 0; p < Processes; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                const std::string key = "\\Writer " + std::to_string(p) + "\\Sub";
+                Registry registry;
+                registry.SetRootKey(HKEY_LOCAL_MACHINE);
+                for (int round = 0; round < Rounds && status == 0; ++round) {
+                    registry.OpenKey(key, true);
+                    registry.WriteInteger("round", round);
+                    if (registry.ReadInteger("round") != round) status = 1;
+                    registry.DeleteKeyWithEmptyParents(key);
+                }
+            } catch (...) {
+                status = 2;
+            }
+            _exit(status);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
+    EXPECT_FALSE(std::filesystem::exists(fileName));
+    EXPECT_FALSE(std::filesystem::exists(fileName + ".lock"));
 }
 
 TEST_F(RegistryTest, ADamagedStoreFileIsReportedAndLeftAsItWas) {

@@ -125,9 +125,12 @@ TEST_F(UninstallTest, RemovesTheInstallationAndLeavesTheUsersFiles) {
 
     EXPECT_EQ(Entries(DefaultDir()), (std::vector<std::string>{"Double.plan", "JohnSmith.plan",
                                                                "Mine.plan", "ledra.gid"}));
-    EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+    // Nothing of the program's is left in the configuration and data folders, the Windows
+    // directory with the uninstaller's copy among them.
+    EXPECT_EQ(Entries(machine.Root() + "config"), std::vector<std::string>{});
+    EXPECT_EQ(Entries(machine.Root() + "data"), std::vector<std::string>{"applications"});
     os::Registry registry = Settings();
     EXPECT_FALSE(registry.KeyExists(SettingsKey));
     registry.SetRootKey(os::HKEY_CLASSES_ROOT);
@@ -213,6 +216,34 @@ TEST_F(UninstallTest, ARecordOfTheSamplesAloneStillRemovesTheInstallation) {
     EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
+    EXPECT_EQ(InstallValue(), "(none)");
+}
+
+TEST_F(UninstallTest, WhatElseIsInTheProgramsFoldersStays) {
+    Install();
+    const std::string config = machine.Root() + "config/kestrova";
+    // A font the graph looks for in the Windows directory, and another program's settings.
+    fs::create_directory(WindowsDir() + "/fonts");
+    WriteBytes(WindowsDir() + "/fonts/abaexbc.ttf", "font");
+    {
+        os::Registry registry = Settings();
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Valmoor Technology\\Other", true));
+        registry.WriteInteger("kept", 1);
+    }
+    WriteBytes(config + "/notes.txt", "the user's notes");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_TRUE(run.app.Terminated());
+    EXPECT_EQ(Entries(WindowsDir()), std::vector<std::string>{"fonts"});
+    EXPECT_EQ(Entries(config),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE.reg", "HKEY_LOCAL_MACHINE.reg.lock",
+                                        "notes.txt"}));
+    EXPECT_EQ(testing_support::ReadBytes(config + "/HKEY_LOCAL_MACHINE.reg"),
+              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology\\Other]\r\n"
+              "\"kept\"=dword:00000001\r\n\r\n"
+              // Left as the parent of the other key, which has it anyway.
+              "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology]\r\n\r\n");
     EXPECT_EQ(InstallValue(), "(none)");
 }
 
