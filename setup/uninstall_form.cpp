@@ -10,6 +10,7 @@
 
 #include "common/settings_access.hpp"
 #include "platform/os/registry.hpp"
+#include "platform/os/registry_store.hpp"
 #include "platform/os/system_files.hpp"
 #include "platform/os/windows_directory.hpp"
 #include "setup/install_folder.hpp"
@@ -229,8 +230,13 @@ void Tuninstallf::Button1Click() {
     registry.SetRootKey(os::HKEY_LOCAL_MACHINE);
     // With the maker's keys above it that nothing else is in, and then the program's own
     // folders that the last of its files leaves empty.
-    if (registry.KeyExists(kestrova::SettingsKey))
-        registry.DeleteKeyWithEmptyParents(kestrova::SettingsKey);
+    if (registry.KeyExists(kestrova::SettingsKey) &&
+        !registry.DeleteKeyWithEmptyParents(kestrova::SettingsKey)) {
+        // No uninstaller is left to run again: the file that keeps the settings is named.
+        staying.AddFile(os::RegistryStore(os::HKEY_LOCAL_MACHINE).FileName());
+        ShowOnlyCancel(StaysText + staying.Text() + "\r\nUse the Cancel button to exit.");
+        return;
+    }
     os::RemoveEmptyProgramFolders();
     App().Terminate();
 }

@@ -187,7 +187,7 @@ TEST_F(UninstallTest, RemovesOnlyTheFilesCopiedByTheirExactNames) {
               (std::vector<std::string>{"LEDRA.HLP", "README.TXT", "double.plan", "ledra.zip"}));
     EXPECT_EQ(Entries(Desktop()), std::vector<std::string>{"LEDRA.desktop"});
     EXPECT_FALSE(fs::exists(MenuGroup()));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 // An installation whose record an earlier installer wrote, with the samples alone: the samples
@@ -216,7 +216,7 @@ TEST_F(UninstallTest, ARecordOfTheSamplesAloneStillRemovesTheInstallation) {
     EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuGroup()));
     EXPECT_FALSE(fs::exists(Desktop() + "/ledra.desktop"));
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(UninstallTest, WhatElseIsInTheProgramsFoldersStays) {
@@ -244,7 +244,7 @@ TEST_F(UninstallTest, WhatElseIsInTheProgramsFoldersStays) {
               "\"kept\"=dword:00000001\r\n\r\n"
               // Left as the parent of the other key, which has it anyway.
               "[HKEY_LOCAL_MACHINE\\Software\\Valmoor Technology]\r\n\r\n");
-    EXPECT_EQ(InstallValue(), "(none)");
+    EXPECT_EQ(InstallValue(), NotStored);
 }
 
 TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
@@ -315,6 +315,26 @@ TEST_F(UninstallTest, WhatCannotBeRemovedIsNamedAndASecondRunFinishes) {
         EXPECT_FALSE(fs::exists(group));
         EXPECT_EQ(InstallValue(), NotStored);
     }
+}
+
+// The settings go last; when their file cannot be changed, the window says where they stay.
+TEST_F(UninstallTest, SettingsThatCannotBeRemovedAreNamed) {
+    Install();
+    const std::string config = machine.Root() + "config/kestrova/";
+    // The store's lock, where a folder stands, cannot be taken.
+    fs::remove(config + "HKEY_LOCAL_MACHINE.reg.lock");
+    fs::create_directory(config + "HKEY_LOCAL_MACHINE.reg.lock");
+    UninstallerRun run;
+    run.form.Button1.UserClick();
+    EXPECT_FALSE(run.app.Terminated());
+    EXPECT_EQ(run.form.Memo1.Text(),
+              "The uninstall is not finished. These could not be removed:\r\n\r\nIn " + config +
+                  ": HKEY_LOCAL_MACHINE.reg\r\n\r\nUse the Cancel button to exit.");
+    EXPECT_FALSE(run.form.Button1.Visible());
+    EXPECT_TRUE(run.form.Button2.Focused());
+    EXPECT_FALSE(fs::exists(DefaultDir()));
+    EXPECT_FALSE(fs::exists(WindowsDir() + "/zandle_uninstall.exe"));
+    EXPECT_EQ(InstallValue(), DefaultDir());
 }
 
 TEST_F(UninstallTest, RemovesNothingBeyondAnInstallationFolder) {
