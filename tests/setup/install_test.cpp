@@ -157,7 +157,9 @@ TEST_F(InstallTest, EachControlStandsWhereItsLayoutPutsItInItsFace) {
 }
 
 TEST_F(InstallTest, AFreshInstallLaysOutFilesShortcutsAndTheRecord) {
+    // The one in the folder above comes first.
     WriteBytes(machine.OtherFolder() + "ledra.zip", "archive");
+    WriteBytes(Distribution() + "/ledra.zip", "another archive");
     InstallerRun run(Distribution());
     run.messages.Expect(MessageKind::Information,
                         "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
@@ -374,6 +376,78 @@ TEST_F(InstallTest, WithoutARecordAnUpdateKeepsEverySampleThatDiffersFromItsNewO
         EXPECT_EQ(run.beeper.Count, 0);
         EXPECT_EQ(InstallValue(), DefaultDir());
         WriteSource("Married.plan", "version 1");
+    }
+}
+
+TEST_F(InstallTest, AnUpdateDeclinedCopiesNothingAndASecondClickUpdates) {
+    InstallOnce();
+    const std::string record = ReadBytes(Installed("Installed.txt"));
+    for (const char* name : DistributionFileNames) WriteSource(name, "version 2");
+    InstallerRun run(Distribution());
+    run.messages.Expect(Box(MessageKind::Confirmation, PriorCopyQuestion, No, Yes | No));
+    run.Install(DefaultDir());
+    for (const char* name : DistributionFileNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(Installed(name)), std::string(name) + " version 1");
+    }
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), record);
+    EXPECT_EQ(run.progress.Shown, std::vector<std::string>{});
+    EXPECT_TRUE(run.form.Button2.Visible() && run.form.Button2.Enabled());
+    EXPECT_FALSE(run.app.Terminated());
+
+    run.messages.Expect(MessageKind::Confirmation, PriorCopyQuestion, Yes);
+    run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+    run.form.Button1.UserClick();
+    EXPECT_EQ(ReadBytes(Installed("ledra.exe")), "ledra.exe version 2");
+    EXPECT_EQ(run.form.GroupBox1.Caption(), "Program updated in [" + DefaultDir() + "]");
+    EXPECT_EQ(InstallValue(), DefaultDir());
+}
+
+// Each failure after the copies ends the Install action with the platform's message: the
+// record of the copies is there, the "Install" value is not.
+TEST_F(InstallTest, AStepThatFailsAfterTheCopiesStopsTheInstallWithTheRecordWritten) {
+    const std::string lock = machine.Root() + "config/kestrova/HKEY_LOCAL_MACHINE.reg.lock";
+    const struct {
+        const char* name;
+        std::function<void()> breakStep;
+        std::string message;
+        std::string result;  // in Edit1
+    } rows[] = {
+        {"a menu entry",
+         [&] {
+             fs::create_directories(Applications());
+             WriteBytes(MenuGroup(), "not a folder");
+         },
+         "OLE function call failed. HResult is $80070003. GetLastError is $3", Bar(12)},
+        // The store's lock, where a folder stands, cannot be taken.
+        {"the \"Install\" value", [&] { fs::create_directories(lock); },
+         "Failed to set data for 'Install'", "To run use [Start Menu][Zandle Plan]."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(DefaultDir());
+        fs::remove_all(MenuGroup());
+        row.breakStep();
+        InstallerRun run(Distribution());
+        run.messages.Expect(MessageKind::Information,
+                            "A new directory:\r\n" + DefaultDir() + "\r\nhas been created.", OK);
+        if (row.result != Bar(12))
+            run.messages.Expect(MessageKind::Confirmation, DesktopQuestion, No);
+        run.messages.Expect(Box(MessageKind::Error, row.message, OK, OK));
+        run.Install(DefaultDir());
+        EXPECT_EQ(run.messages.Pending(), 0u);
+        EXPECT_EQ(run.form.Edit1.Text(), row.result);
+        EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
+                                                             "d6e1ee7a94cc4b84 Lower.plan\r\n"
+                                                             "49ed15dc1558047a Double.plan\r\n"
+                                                             "8b5cbbef4df3b19a Single1.plan\r\n"
+                                                             "afaf7fc3a112be75 Single2.plan\r\n"
+                                                             "be3e73b458752d13 Married.plan\r\n"
+                                                             "57f6e4bf4a6c28c8 Higher.plan\r\n" +
+                                                             LastCopies);
+        EXPECT_EQ(run.beeper.Count, 0);
+        fs::remove_all(lock);
+        EXPECT_EQ(InstallValue(), NotStored);
     }
 }
 
