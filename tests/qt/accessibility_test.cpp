@@ -98,7 +98,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasANameOfItsOwn) {
 
 // A few names per page, the ambiguous ones above all: the label beside a control with its dots
 // cut, the heading it stands under where the page shows that label twice, the column heading
-// with the row where a control has no label, the series a graph box switches, what a memo holds.
+// with the row where a control has no label, the series a graph box switches, what a memo holds;
+// a figure beside a button apart from the button, and a label as its words without its leader.
 TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
     const std::map<std::string, std::vector<std::pair<const char*, const char*>>> expected = {
         {"f1graph", {{"CheckBox3", "Net Worth"}, {"CheckBox10", "Distribution"}}},
@@ -111,22 +112,39 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
           {"CheckBox2", "Second Person"},
           {"Memo1", "Instructions"}}},
         {"f4expense",
-         {{"Edit1", "Home Expenses, total"},
+         {{"Button1", "Home Expenses"},
+          {"Edit1", "Home Expenses, total"},
+          {"Edit3", "Medical Expenses, total"},
+          {"Edit4", "Communications Expenses, total"},
+          {"Edit5", "Entertainment and Gift Expenses, total"},
+          {"Edit6", "Food & Personal Expenses, total"},
+          {"Edit8", "Special Events and Other Expenses, total"},
+          {"Edit2", "Automobile Expenses, total"},
+          {"Edit7", "Education Expenses, total"},
           {"Edit9", "Current Debt Expense, total"},
+          {"Edit11", "Current FICA and Income Tax Expense, total"},
+          {"Label2", "Total Annual Expenses for this year"},
           {"Edit10", "Total Annual Expenses for this year"}}},
         {"f5income",
          {{"Edit2", "John Smith, total annual salary at start age"},
           {"Edit3", "John Smith, tax deferred contributions"},
-          {"Edit10", "Mary Smith, Social Security in current dollars"}}},
+          {"Edit10", "Mary Smith, Social Security in current dollars"},
+          {"Label2", "Total annual salary at start age"},
+          {"Label10", "John Smith"},
+          {"Label8", "Total private pensions in current dollars"}}},
         {"f6assets",
          {{"Edit1", "Taxable Balance"},
           {"Edit4", "Total Current Debt"},
+          {"Button1", "Home Status/Assets"},
           {"Edit7", "Home Assets"},
-          {"Edit8", "Current Net Worth"}}},
+          {"Edit8", "Current Net Worth"},
+          {"Label6", "Total Current Debt"},
+          {"Label9", "Current Net Worth"}}},
         {"f7tax",
          {{"Edit3", "John Smith, Annual Social Security Tax"},
           {"Edit8", "Mary Smith, Annual Medicare Tax"},
           {"Edit9", "Total Annual FICA & Income Taxes"},
+          {"Label11", "Total Annual FICA & Income Taxes"},
           {"RadioButton2", "Married Filing Jointly"}}},
         {"f8assum",
          {{"Edit1", "Current Calendar Year"}, {"Edit4", "Real Estate Projected REAL Growth Rate"}}},
@@ -141,7 +159,9 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
           {"Edit9", "Total medical annual expenses"}}},
         {"f12com", {{"Edit7", "Miscellaneous"}}},
         {"f13tain", {{"Edit5", "Total to Family"}}},
-        {"f14food", {{"Edit9", "Food & Personal Total Annual Expenses"}}},
+        {"f14food",
+         {{"Edit9", "Food & Personal Total Annual Expenses"},
+          {"Label3", "Annual Clothes Purchases"}}},
         {"f15edu",
          {{"Edit6", "Student #2, Start Year"},
           {"Edit7", "Student #2, End Year"},
@@ -163,48 +183,6 @@ TEST_F(AccessibilityTest, EachPageNamesItsControlsAsItsLabelsAndHeadingsSay) {
         SCOPED_TRACE(form.Name());
         const auto rows = expected.find(form.Name());
         ASSERT_NE(rows, expected.end());
-        ++pagesSeen;
-        for (const auto& [control, name] : rows->second) {
-            SCOPED_TRACE(control);
-            EXPECT_EQ(NameOf(form, control), name);
-        }
-    });
-    EXPECT_EQ(pagesSeen, static_cast<int>(expected.size()));
-}
-
-// A figure beside a button is named by what it is, apart from the button; a label is read as
-// its words, without the leader dots or blanks that guide the eye.
-TEST_F(AccessibilityTest, FiguresBesideButtonsAreNamedApartAndLabelsWithoutTheirLeaders) {
-    const std::map<std::string, std::vector<std::pair<const char*, const char*>>> expected = {
-        {"f4expense",
-         {{"Button1", "Home Expenses"},
-          {"Edit1", "Home Expenses, total"},
-          {"Edit3", "Medical Expenses, total"},
-          {"Edit4", "Communications Expenses, total"},
-          {"Edit5", "Entertainment and Gift Expenses, total"},
-          {"Edit6", "Food & Personal Expenses, total"},
-          {"Edit8", "Special Events and Other Expenses, total"},
-          {"Edit2", "Automobile Expenses, total"},
-          {"Edit7", "Education Expenses, total"},
-          {"Edit11", "Current FICA and Income Tax Expense, total"},
-          {"Label2", "Total Annual Expenses for this year"}}},
-        {"f5income",
-         {{"Label2", "Total annual salary at start age"},
-          {"Label10", "John Smith"},
-          {"Label8", "Total private pensions in current dollars"}}},
-        {"f6assets",
-         {{"Button1", "Home Status/Assets"},
-          {"Edit7", "Home Assets"},
-          {"Label6", "Total Current Debt"},
-          {"Label9", "Current Net Worth"}}},
-        {"f7tax", {{"Label11", "Total Annual FICA & Income Taxes"}}},
-        {"f14food", {{"Label3", "Annual Clothes Purchases"}}},
-    };
-    int pagesSeen = 0;
-    VisitEveryWindow([&](ui::Form& form, QWidget&) {
-        const auto rows = expected.find(form.Name());
-        if (rows == expected.end()) return;
-        SCOPED_TRACE(form.Name());
         ++pagesSeen;
         for (const auto& [control, name] : rows->second) {
             SCOPED_TRACE(control);
