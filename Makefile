@@ -38,7 +38,7 @@ dist: configure
 
 test: build unit-test sanitizer-test fuzz-test
 
-unit-test:
+unit-test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 sanitizer-test: deps
