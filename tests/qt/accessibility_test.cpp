@@ -223,11 +223,12 @@ TEST_F(AccessibilityTest, RadioButtonsAreAnnouncedAsRadioButtonsWithTheirChecked
             // The caption is its name, said once, not again as its description.
             EXPECT_EQ(radio.text(QAccessible::Description).toStdString(), "");
         }
-        if (form.Name() == "f7tax")
+        if (form.Name() == "f7tax") {
             EXPECT_EQ(Accessible(WidgetOf<QWidget>(form, "GroupBox1"))
                           .text(QAccessible::Description)
                           .toStdString(),
                       "");
+        }
     });
     planner.f20about().Return1.Click();  // back to the home status page, as it was left
     pages::Tf17assets& page = planner.f17assets();
