@@ -148,7 +148,9 @@ TEST_F(StartUpTest, APlanTheStartCannotOpenIsToldAndStaysRemembered) {
         }
         os::Registry settings = Settings();
         ASSERT_EQ(settings.ValueExists("PathFileName"), *row.remembered != '\0');
-        if (*row.remembered) EXPECT_EQ(settings.ReadString("PathFileName"), remembered);
+        if (*row.remembered) {
+            EXPECT_EQ(settings.ReadString("PathFileName"), remembered);
+        }
 
         HeadlessPlanner next(machine);
         if (!*row.nextName1) expectBox(next);
