@@ -258,7 +258,9 @@ TEST(WaysOutTest, EachWayOutReadsThePageOrLeavesItUnreadAsItShould) {
         EXPECT_TRUE(Target(planner, way.target).Visible());
         // The graph and plan pages recalculate, which renews the summary's amounts.
         const bool renewed = !field.typed && way.target <= PlanPageNumber;
-        if (!renewed) EXPECT_EQ(field.value(planner.Plan), way.reads ? field.read : shown);
+        if (!renewed) {
+            EXPECT_EQ(field.value(planner.Plan), way.reads ? field.read : shown);
+        }
     }
 }
 
