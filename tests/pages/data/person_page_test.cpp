@@ -177,6 +177,7 @@ TEST_F(PersonPageTest, SwitchingTheSecondPersonOffAndOnKeepsItsTextsAcrossNew) {
                         ui::MessageButton::No);
     planner.f1graph().New1Click();
     p.SecondPerson = false;
+    p.FilingStatus = 1;  // single, so that checking the second person has a status to change
     Open();
     EXPECT_EQ(page.Edit6.Text(), "");
     page.CheckBox2.UserClick();
