@@ -204,22 +204,18 @@ TEST_F(RegistryTest, RootKeysAreSeparateStores) {
     EXPECT_FALSE(registry.KeyExists(SettingsKey));
 }
 
-TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
-    Settings(true);
-    constexpr int Processes = 4;
-    constexpr int Writes = 25;
+// Runs `writer` in `processes` child processes at once, each with its number, and expects
+// every one to end with status 0 (a thrown exception ends it with 1).
+void ExpectEveryProcessSucceeds(int processes, const std::function<int(int)>& writer) {
     std::vector<pid_t> children;
-    for (int p = 0; p < Processes; ++p) {
+    for (int p = 0; p < processes; ++p) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            int status = 0;
+            int status = 1;
             try {
-                Registry registry = Settings(true);
-                for (int w = 0; w < Writes; ++w)
-                    registry.WriteInteger("p" + std::to_string(p) + "w" + std::to_string(w), w);
+                status = writer(p);
             } catch (...) {
-                status = 1;
             }
             _exit(status);
         }
@@ -228,8 +224,20 @@ TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
     for (pid_t child : children) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
+}
+
+TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
+    Settings(true);
+    constexpr int Processes = 4;
+    constexpr int Writes = 25;
+    ExpectEveryProcessSucceeds(Processes, [](int p) {
+        Registry registry = Settings(true);
+        for (int w = 0; w < Writes; ++w)
+            registry.WriteInteger("p" + std::to_string(p) + "w" + std::to_string(w), w);
+        return 0;
+    });
     Registry registry = Settings(true);
     for (int p = 0; p < Processes; ++p)
         for (int w = 0; w < Writes; ++w)
@@ -241,34 +249,18 @@ TEST_F(RegistryTest, WritersInSeveralProcessesLoseNoUpdate) {
 TEST_F(RegistryTest, WritersThatEmptyTheStoreAgainAndAgainLoseNoUpdate) {
     constexpr int Processes = 4;
     constexpr int Rounds = 40;
-    std::vector<pid_t> children;
-    for (int p = 0; p < Processes; ++p) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int status = 0;
-            try {
-                const std::string key = "\\Writer " + std::to_string(p) + "\\Sub";
-                Registry registry;
-                registry.SetRootKey(HKEY_LOCAL_MACHINE);
-                for (int round = 0; round < Rounds && status == 0; ++round) {
-                    registry.OpenKey(key, true);
-                    registry.WriteInteger("round", round);
-                    if (registry.ReadInteger("round") != round) status = 1;
-                    registry.DeleteKeyWithEmptyParents(key);
-                }
-            } catch (...) {
-                status = 2;
-            }
-            _exit(status);
+    ExpectEveryProcessSucceeds(Processes, [](int p) {
+        const std::string key = "\\Writer " + std::to_string(p) + "\\Sub";
+        Registry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        for (int round = 0; round < Rounds; ++round) {
+            registry.OpenKey(key, true);
+            registry.WriteInteger("round", round);
+            if (registry.ReadInteger("round") != round) return 2;
+            registry.DeleteKeyWithEmptyParents(key);
         }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+        return 0;
+    });
     const std::string fileName = RegistryStore(HKEY_LOCAL_MACHINE).FileName();
     EXPECT_FALSE(std::filesystem::exists(fileName));
     EXPECT_FALSE(std::filesystem::exists(fileName + ".lock"));
