@@ -46,6 +46,14 @@ const std::string RecordHeading =
 // The record's lines of the files copied before the samples and after them.
 const std::string FirstCopies = "Readme.txt\r\nledra.hlp\r\nHelp_HTM.htm\r\n";
 const std::string LastCopies = "uninstall.exe\r\ninstall.exe\r\nledra.exe\r\n";
+// The six shipped samples, in the order they are copied.
+const std::string ShippedSamples =
+    "d6e1ee7a94cc4b84 Lower.plan\r\n"
+    "49ed15dc1558047a Double.plan\r\n"
+    "8b5cbbef4df3b19a Single1.plan\r\n"
+    "afaf7fc3a112be75 Single2.plan\r\n"
+    "be3e73b458752d13 Married.plan\r\n"
+    "57f6e4bf4a6c28c8 Higher.plan\r\n";
 
 const std::string SharedFolderRefusal =
     "Please enter a directory of its own for Kestrova, not the root or the home directory.";
@@ -437,14 +445,8 @@ TEST_F(InstallTest, AStepThatFailsAfterTheCopiesStopsTheInstallWithTheRecordWrit
         run.Install(DefaultDir());
         EXPECT_EQ(run.messages.Pending(), 0u);
         EXPECT_EQ(run.form.Edit1.Text(), row.result);
-        EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
-                                                             "d6e1ee7a94cc4b84 Lower.plan\r\n"
-                                                             "49ed15dc1558047a Double.plan\r\n"
-                                                             "8b5cbbef4df3b19a Single1.plan\r\n"
-                                                             "afaf7fc3a112be75 Single2.plan\r\n"
-                                                             "be3e73b458752d13 Married.plan\r\n"
-                                                             "57f6e4bf4a6c28c8 Higher.plan\r\n" +
-                                                             LastCopies);
+        EXPECT_EQ(ReadBytes(Installed("Installed.txt")),
+                  RecordHeading + FirstCopies + ShippedSamples + LastCopies);
         EXPECT_EQ(run.beeper.Count, 0);
         fs::remove_all(lock);
         EXPECT_EQ(InstallValue(), NotStored);
@@ -587,14 +589,8 @@ TEST_F(InstallTest, AFailedUpdateKeepsTheWorkingProgram) {
     EXPECT_EQ(fs::status(Installed("ledra.exe")).permissions(), fs::perms(0755));
     EXPECT_EQ(run.beeper.Count, 1);
     // The program the first run copied is still listed, for the uninstaller.
-    EXPECT_EQ(ReadBytes(Installed("Installed.txt")), RecordHeading + FirstCopies +
-                                                         "d6e1ee7a94cc4b84 Lower.plan\r\n"
-                                                         "49ed15dc1558047a Double.plan\r\n"
-                                                         "8b5cbbef4df3b19a Single1.plan\r\n"
-                                                         "afaf7fc3a112be75 Single2.plan\r\n"
-                                                         "be3e73b458752d13 Married.plan\r\n"
-                                                         "57f6e4bf4a6c28c8 Higher.plan\r\n" +
-                                                         LastCopies);
+    EXPECT_EQ(ReadBytes(Installed("Installed.txt")),
+              RecordHeading + FirstCopies + ShippedSamples + LastCopies);
     // The copies' blue stays on the unfinished result.
     EXPECT_EQ(test_support::Face(run.form.Edit1.Font()), "Arial -11 bold");
     EXPECT_EQ(run.form.Edit1.Font().Color, ui::clBlue);
